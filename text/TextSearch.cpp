@@ -1,1 +1,161 @@
 #include "text/TextSearch.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "text/ByteMatcher.h"
+#include "text/CharWalk.h"
+#include "text/TextEdit.h"
+
+namespace {
+
+constexpr std::size_t npos = Text::npos;
+
+// 0-based offset of a 1-based start position; below 1 counts as 1.
+std::size_t StartOffset(int start) { return start < 1 ? 0 : static_cast<std::size_t>(start) - 1; }
+
+// Matches that begin on a character, in order, found in one pass: the byte matcher
+// and the character walk both only move forward.
+class CharMatches {
+public:
+    CharMatches(const Text& text, const Text& search, std::size_t from, std::size_t end)
+        : text_(text), length_(search.size()), end_(end), matcher_(search), walk_(text)
+    {
+        matcher_.RestartAt(from);
+    }
+
+    // Start of the next match, or npos; it may overlap the one before.
+    std::size_t Next()
+    {
+        for (;;) {
+            const std::size_t at = matcher_.Next(text_, end_);
+            if (at == npos || walk_.StartAtOrAfter(at) == at) {
+                return at;
+            }
+        }
+    }
+
+    // Look for the next match only after the one at `at`.
+    void SkipPast(std::size_t at) { matcher_.RestartAt(at + length_); }
+
+private:
+    const Text& text_;
+    std::size_t length_;
+    std::size_t end_;
+    ByteMatcher matcher_;
+    CharWalk walk_;
+};
+
+// The texts a search compares: case folded copies when case is ignored. Folding keeps
+// every byte's place and every character's bounds, so positions carry over.
+struct SearchTexts {
+    SearchTexts(const Text& text, const Text& search, bool ignoreCase)
+    {
+        if (ignoreCase) {
+            foldedText = ToLowerCase(text);
+            foldedSearch = ToLowerCase(search);
+        }
+        this->text = ignoreCase ? &foldedText : &text;
+        this->search = ignoreCase ? &foldedSearch : &search;
+    }
+    SearchTexts(const SearchTexts&) = delete;
+    SearchTexts& operator=(const SearchTexts&) = delete;
+
+    Text foldedText;
+    Text foldedSearch;
+    const Text* text;
+    const Text* search;
+};
+
+int ToPosition(std::size_t offset) { return offset == npos ? -1 : static_cast<int>(offset) + 1; }
+
+}  // namespace
+
+int FindText(const Text& text, const Text& search, int start, bool ignoreCase)
+{
+    const std::size_t from = StartOffset(start);
+    if (from >= text.size()) {
+        return -1;
+    }
+    if (search.empty()) {
+        return 1;
+    }
+    const SearchTexts texts(text, search, ignoreCase);
+    CharMatches matches(*texts.text, *texts.search, from, text.size());
+    return ToPosition(matches.Next());
+}
+
+int FindTextReverse(const Text& text, const Text& search, std::optional<int> start, bool ignoreCase)
+{
+    // A start of 1 or less leaves no bytes before it to search.
+    std::size_t end = text.size();
+    if (start) {
+        if (*start <= 1) {
+            return -1;
+        }
+        end = std::min(end, static_cast<std::size_t>(*start) - 1);
+    }
+    if (end == 0) {
+        return -1;
+    }
+    if (search.empty()) {
+        return 1;
+    }
+    // Character bounds are only known walking forward, so keep the last forward match.
+    const SearchTexts texts(text, search, ignoreCase);
+    CharMatches matches(*texts.text, *texts.search, 0, end);
+    std::size_t last = npos;
+    for (std::size_t at = matches.Next(); at != npos; at = matches.Next()) {
+        last = at;
+    }
+    return ToPosition(last);
+}
+
+Text ReplaceText(const Text& text, const Text& search, const Text& replacement, int start,
+                 std::optional<int> count, bool ignoreCase)
+{
+    const std::size_t from = StartOffset(start);
+    if (search.empty() || from >= text.size() || (count && *count <= 0)) {
+        return text;
+    }
+    const SearchTexts texts(text, search, ignoreCase);
+    CharMatches matches(*texts.text, *texts.search, from, text.size());
+    Text result;
+    result.reserve(text.size());
+    std::size_t copied = 0;
+    for (int done = 0; !count || done < *count; ++done) {
+        const std::size_t at = matches.Next();
+        if (at == npos) {
+            break;
+        }
+        result.append(text, copied, at - copied);
+        result += replacement;
+        copied = at + search.size();
+        matches.SkipPast(at);
+    }
+    result.append(text, copied, npos);
+    return result;
+}
+
+TextArray SplitText(const Text& text, const Text& delimiter)
+{
+    TextArray pieces;
+    if (text.empty()) {
+        return pieces;
+    }
+    if (delimiter.empty()) {
+        pieces.Append(text);
+        return pieces;
+    }
+    CharMatches matches(text, delimiter, 0, text.size());
+    std::size_t pieceStart = 0;
+    for (std::size_t at = matches.Next(); at != npos; at = matches.Next()) {
+        pieces.Append(text.substr(pieceStart, at - pieceStart));
+        pieceStart = at + delimiter.size();
+        matches.SkipPast(at);
+    }
+    if (pieceStart < text.size()) {
+        pieces.Append(text.substr(pieceStart));
+    }
+    return pieces;
+}

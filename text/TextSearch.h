@@ -14,12 +14,14 @@
 int FindText(const Text& text, const Text& search, int start = 1, bool ignoreCase = false);
 
 // Last match lying wholly within the first start-1 bytes (the whole text when start
-// is omitted), or -1; the same rule for an empty search text.
+// is omitted), or -1; a start of 1 or less leaves no bytes, so -1. The same rule for
+// an empty search text: 1 when those bytes are not empty, else -1.
 int FindTextReverse(const Text& text, const Text& search, std::optional<int> start = std::nullopt,
                     bool ignoreCase = false);
 
 // Replaces matches left to right without overlap, from start (below 1 counts as 1),
-// up to count of them (all when omitted).
+// up to count of them (all when omitted; none for a count of 0 or less). An empty
+// search text replaces nothing.
 Text ReplaceText(const Text& text, const Text& search, const Text& replacement = Text(), int start = 1,
                  std::optional<int> count = std::nullopt, bool ignoreCase = false);
 
