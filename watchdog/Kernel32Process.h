@@ -1,0 +1,39 @@
+#pragma once
+// The kernel32 process functions, bound by name at first use. The snapshot entry is
+// the ANSI record (tagPROCESSENTRY32) whatever the build's UNICODE setting, because
+// "Process32First"/"Process32Next" are the ANSI exports.
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include "runtime/UniqueHandle.h"
+
+using ProcessEntryA = tagPROCESSENTRY32;
+static_assert(sizeof(ProcessEntryA) == (sizeof(void*) == 8 ? 304 : 296), "ANSI PROCESSENTRY32 layout");
+
+struct Kernel32Process {
+    HANDLE(WINAPI* createToolhelp32Snapshot)(DWORD flags, DWORD processId);
+    BOOL(WINAPI* process32First)(HANDLE snapshot, ProcessEntryA* entry);
+    BOOL(WINAPI* process32Next)(HANDLE snapshot, ProcessEntryA* entry);
+    BOOL(WINAPI* closeHandle)(HANDLE handle);
+    HANDLE(WINAPI* openProcess)(DWORD access, BOOL inherit, DWORD processId);
+    BOOL(WINAPI* terminateProcess)(HANDLE process, UINT exitCode);
+    DWORD(WINAPI* getCurrentProcessId)();
+};
+
+// The bound functions, or nullptr when one of them cannot be found (then none is used).
+const Kernel32Process* BoundKernel32Process();
+
+struct SnapshotHandleTraits {
+    static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
+    static void Close(HANDLE handle) { BoundKernel32Process()->closeHandle(handle); }
+};
+
+struct ProcessHandleTraits {
+    static HANDLE Invalid() { return nullptr; }
+    static void Close(HANDLE handle) { BoundKernel32Process()->closeHandle(handle); }
+};
+
+// Only ever made from a bound function's result, so closing finds the table bound.
+using SnapshotHandle = UniqueHandle<SnapshotHandleTraits>;
+using ProcessHandle = UniqueHandle<ProcessHandleTraits>;

@@ -1,0 +1,13 @@
+#pragma once
+// The watched server and how its running status is shown, at start-up and on each tick.
+
+#include <cstdint>
+
+#include "text/Text.h"
+
+inline const Text kServerExecutable = "java.exe";
+
+// COLORREF 0x00BBGGRR: green.
+constexpr std::int32_t kServerRunningColour = 0x00FF00;
+inline const Text kServerRunningCaption = "【正常运行中】";
+inline const Text kServerRunningMenuCaption = "正常运行中";
