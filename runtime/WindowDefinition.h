@@ -38,6 +38,7 @@ struct UnitDefinition {
     std::uint32_t colour;  // text, caption or title colour
     bool disabled;
     std::vector<EventBinding> events;
+    bool multiLine = false;  // edit fields
 };
 
 struct WindowDefinition {

@@ -15,6 +15,7 @@ constexpr std::uint32_t kMagenta = 0x00FF00FF;
 
 constexpr bool kEnabled = false;
 constexpr bool kDisabled = true;
+constexpr bool kMultiLine = true;
 
 using K = UnitKind;
 using U = Unit;
@@ -60,7 +61,8 @@ WindowDefinition Build() {
         {U::按钮EX4, K::Button, U::分组框EX2, {8, 100, 80, 32}, "开始检测", kBlack, kDisabled, {}},
         {U::标签EX8, K::Label, U::分组框EX2, {84, 105, 72, 26}, "(崩服关机)", kMagenta, kEnabled, {}},
         {U::标签EX10, K::Label, U::窗口, {186, 236, 166, 24}, "【未加入此功能】", kBlack, kEnabled, {}},
-        {U::编辑框EX4, K::EditBox, U::窗口, {8, 286, 352, 40}, "【本机IP】\r\n【外网IP】", 0, kDisabled, {}},
+        {U::编辑框EX4, K::EditBox, U::窗口, {8, 286, 352, 40}, "【本机IP】\r\n【外网IP】", 0, kDisabled, {},
+         kMultiLine},
         {U::按钮EX1, K::Button, U::窗口, {159, 334, 200, 40}, "【服务器状态】", kBlack, kDisabled, {}},
     };
     return data;
