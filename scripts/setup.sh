@@ -8,7 +8,7 @@ packages=(
   wine wine64
   xvfb xauth xdotool x11-utils imagemagick
   locales fonts-wqy-microhei
-  clang
+  clang libclang-rt-14-dev
 )
 
 missing=()

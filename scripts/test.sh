@@ -9,13 +9,17 @@ started=$SECONDS
 "$root/scripts/setup.sh"
 echo "setup: $((SECONDS - started)) s"
 
-"$root/scripts/build.sh" native win64 win32
+"$root/scripts/build.sh" native win64 win32 fuzz
 "$root/scripts/check-win32.sh" build/win32/bin/Tarnvale.exe
 echo "builds: $((SECONDS - started)) s"
 
 failed=0
 echo "== native tests (AddressSanitizer, UBSan)"
 (cd build/native && ctest --output-on-failure -j "$(nproc)") || failed=1
+
+echo "== fuzz targets (libFuzzer, a few seconds each)"
+# Only web/fuzz enables testing in this build, so its tests live there.
+ctest --test-dir build/fuzz/web/fuzz --no-tests=error --output-on-failure -j "$(nproc)" || failed=1
 
 echo "== Windows tests under Wine"
 # shellcheck source=scripts/wine-session.sh
