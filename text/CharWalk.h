@@ -17,8 +17,11 @@ inline std::size_t CharLengthAt(const Text& text, std::size_t at)
     return IsLeadByte(text[at]) && at + 1 < text.size() ? 2 : 1;
 }
 
-// Character starts in increasing order; asked positions must not go back, so one
-// pass over a text costs one walk however many positions are asked.
+// Character starts in increasing order, as the walk from byte 1 finds them; asked
+// positions must not go back. A byte below 0x80 always ends a character, so the bounds
+// at a position follow from the run of bytes of 0x80 or above just before it; each
+// byte is looked at once at most, so one pass over a text costs one walk however many
+// positions are asked.
 class CharWalk {
 public:
     explicit CharWalk(const Text& text) : text_(text) {}
@@ -26,13 +29,23 @@ public:
     // The first character start at or after `at` (the text's size past the last one).
     std::size_t StartAtOrAfter(std::size_t at)
     {
-        while (next_ < at) {
-            next_ += CharLengthAt(text_, next_);
+        if (at >= text_.size()) {
+            return text_.size();
         }
-        return next_;
+        if (at <= knownStart_) {
+            return knownStart_;
+        }
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
+        std::size_t runStart = at;
+        while (runStart > knownStart_ && bytes[runStart - 1] >= 0x80) {
+            --runStart;
+        }
+        // runStart begins a character and the bytes up to `at` pair off from there.
+        knownStart_ = at + (at - runStart) % 2;
+        return knownStart_;
     }
 
 private:
     const Text& text_;
-    std::size_t next_ = 0;
+    std::size_t knownStart_ = 0;  // a character start at or after every position asked so far
 };

@@ -147,6 +147,16 @@ TextArray SplitText(const Text& text, const Text& delimiter)
         pieces.Append(text);
         return pieces;
     }
+    // Counting first spares the array's regrowth, which costs more than a second
+    // search once a text has hundreds of thousands of pieces.
+    int count = 1;
+    CharMatches counted(text, delimiter, 0, text.size());
+    for (std::size_t at = counted.Next(); at != npos; at = counted.Next()) {
+        ++count;
+        counted.SkipPast(at);
+    }
+    pieces.Reserve(count);
+
     CharMatches matches(text, delimiter, 0, text.size());
     std::size_t pieceStart = 0;
     for (std::size_t at = matches.Next(); at != npos; at = matches.Next()) {
