@@ -17,6 +17,7 @@ RECT FrameMinimiseButton(const RECT& client);
 // The title strip, not over a frame button: a press here drags the window.
 bool InFrameDragArea(const RECT& client, POINT p);
 
+// Fills its panel: paint it before the units that stand on it.
 void DrawGroupBox(HDC dc, const RECT& box, const Text& title, COLORREF titleColour);
 void DrawLabel(HDC dc, const RECT& box, const Text& text, COLORREF colour);
 // A disabled button still shows its caption in its caption colour.
@@ -25,6 +26,8 @@ void DrawButton(HDC dc, const RECT& box, const Text& caption, COLORREF captionCo
 // An edit field is a native EDIT child placed at EditTextArea(field); the skin paints the
 // frame around it. The host answers WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC for the child with
 // EditBackground and EditTextColour (a disabled or read-only EDIT asks with the latter).
+// A WS_DISABLED EDIT draws its text grey whatever colour it is given: a field that must stay
+// readable while it refuses input is better read-only.
 void DrawEditFrame(HDC dc, const RECT& field, bool disabled);
 RECT EditTextArea(const RECT& field);
 
