@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Detection as an operator uses it, with the real tool under Wine:
+# 1. A folder holding the tool and a test java.exe that records its command line and
+#    ends after a few seconds. Save the script (1024, server.jar), set the period, switch
+#    detection on: the script starts java.exe in a new console, the status turns green,
+#    and once java.exe has ended a tick ends the waiting console and starts the script
+#    again: the log shows the java command at least twice, and the consoles do not pile up.
+# 2. A folder with no saved script: every tick shows the restarting status and starts
+#    nothing.
+# Needs a Wine session (DISPLAY, WINEPREFIX). Arguments: Tarnvale.exe, stand_in.exe.
+set -euo pipefail
+exe=$1
+stand_in=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/detection.XXXXXX")
+tool=
+end_started_processes() {
+  wine taskkill /f /im java.exe >/dev/null 2>&1 || true
+  wine taskkill /f /im cmd.exe >/dev/null 2>&1 || true
+}
+cleanup() {
+  [ -n "$tool" ] && kill "$tool" 2>/dev/null || true
+  end_started_processes
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Screen places: the centred window's corner 328,191 plus the units' places.
+jar=(567 272)        # 编辑框EX2
+save=(661 299)       # 按钮EX3
+period=(476 362)     # 编辑框EX3
+detection=(384 398)  # 按钮EX2
+status='200x40+487+525'  # 按钮EX1
+background=(400 545)     # the window's own face, below every console
+
+count_processes() {  # name
+  winedbg --command "info proc" 2>/dev/null | grep -c "'$1'" || true
+}
+
+status_shot() {  # file
+  import -window root -crop "$status" +repage "$1"
+}
+
+is_green() {  # file: the running caption colour, 65280
+  # Not piped into grep -q: its early exit would fail the pipeline under pipefail.
+  local colours
+  colours=$(convert "$1" -format %c histogram:info:-)
+  grep -qi '#00FF00' <<<"$colours"
+}
+
+same_picture() {  # file file
+  [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
+}
+
+start_tool() {  # folder
+  (cd "$1" && exec wine "$1/Tarnvale.exe" >"$1/tool.log" 2>&1 </dev/null) &
+  tool=$!
+  local window=
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --onlyvisible --class tarnvale.exe 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "no window"
+  sleep 0.5
+}
+
+set_period_and_switch_on() {  # milliseconds
+  # The pointer stays over the window: without a window manager, keys go where it is.
+  xdotool mousemove "${period[@]}" click 1
+  sleep 0.3
+  xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace type "$1"
+  xdotool mousemove "${detection[@]}" click 1
+}
+
+close_tool() {
+  # The consoles take the activation: a click on the window first, as a user would.
+  xdotool mousemove "${background[@]}" click 1
+  sleep 0.3
+  xdotool key Escape
+  local status=0
+  for _ in $(seq 1 100); do
+    kill -0 "$tool" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$tool" || status=$?
+  tool=
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+echo "--- run 1: server restarted through the script"
+run=$work/with-script
+mkdir -p "$run"
+cp "$exe" "$run/Tarnvale.exe"
+cp "$stand_in" "$run/java.exe"
+export TARNVALE_STAND_IN_MS=4000
+[ "$(count_processes cmd.exe)" -eq 0 ] || fail "a cmd.exe runs already"
+start_tool "$run"
+xdotool mousemove "${jar[@]}" click 1   # the press clears the hint
+sleep 0.3
+xdotool type 'server.jar'
+xdotool mousemove "${save[@]}" click 1
+sleep 0.5
+[ "$(stat -c %s "$run/重启用.bat")" -eq 70 ] || fail "script not saved"
+
+# Under Wine the console and java.exe start within about a second of a restart (measured:
+# 0.8 s), and WaitForInputIdle does not wait for them: 2000 ms leaves room for that.
+set_period_and_switch_on 2000
+green=no
+most_consoles=0
+for _ in $(seq 1 120); do
+  sleep 0.5
+  status_shot "$work/status.png"
+  is_green "$work/status.png" && green=yes
+  consoles=$(count_processes cmd.exe)
+  [ "$consoles" -gt "$most_consoles" ] && most_consoles=$consoles
+  runs=$(grep -c . "$run/java.exe.log" 2>/dev/null || true)
+  [ "$green" = yes ] && [ "${runs:-0}" -ge 3 ] && break
+done
+echo "java runs: ${runs:-0}, status seen green: $green, most consoles at once: $most_consoles"
+[ "$green" = yes ] || fail "status never showed the running colour"
+[ "${runs:-0}" -ge 2 ] || fail "java.exe was not started again"
+if grep -v -- '-Xms1024M -Xmx1024M -jar server.jar' "$run/java.exe.log"; then
+  fail "java.exe started with another command line"
+fi
+# Each restart ends the console left waiting at pause before it starts the next one.
+[ "$most_consoles" -le 1 ] || fail "consoles pile up: $most_consoles"
+close_tool
+end_started_processes
+unset TARNVALE_STAND_IN_MS
+
+echo "--- run 2: no saved script"
+run=$work/no-script
+mkdir -p "$run"
+cp "$exe" "$run/Tarnvale.exe"
+start_tool "$run"
+set_period_and_switch_on 3000
+sleep 0.5
+status_shot "$work/switched-on.png"
+sleep 4  # the first tick comes 3 s after switching on
+status_shot "$work/first-tick.png"
+sleep 3
+status_shot "$work/second-tick.png"
+! same_picture "$work/switched-on.png" "$work/first-tick.png" ||
+  fail "the first tick left the status as switching on showed it"
+same_picture "$work/first-tick.png" "$work/second-tick.png" || fail "the second tick showed another status"
+[ "$(count_processes cmd.exe)" -eq 0 ] || fail "a console was started without a script"
+close_tool
+echo "ok"
