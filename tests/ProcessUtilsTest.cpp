@@ -15,15 +15,6 @@
 
 namespace {
 
-// Every call must leave the handle table as it found it.
-template <class Call>
-auto WithoutLeak(Call call) {
-    const std::vector<HANDLE> before = OpenHandleValues();
-    auto result = call();
-    EXPECT_EQ(OpenHandleValues(), before) << "a handle was left open";
-    return result;
-}
-
 struct NameCase {
     const char* listed;  // the running stand-in's file name
     const char* asked;   // the name given to the look-ups; "@" stands for the full path

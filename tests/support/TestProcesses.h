@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -45,3 +47,12 @@ std::vector<DWORD> ListedIds(const std::string& name);
 // Handle values open in this process, asked one by one with GetHandleInformation:
 // GetProcessHandleCount always answers 0 under Wine and so proves nothing.
 std::vector<HANDLE> OpenHandleValues();
+
+// Runs the call and checks that it left the handle table as it found it.
+template <class Call>
+auto WithoutLeak(Call call) {
+    const std::vector<HANDLE> before = OpenHandleValues();
+    auto result = call();
+    EXPECT_EQ(OpenHandleValues(), before) << "a handle was left open";
+    return result;
+}
