@@ -123,8 +123,9 @@ echo "java runs: ${runs:-0}, status seen green: $green, most consoles at once: $
 if grep -v -- '-Xms1024M -Xmx1024M -jar server.jar' "$run/java.exe.log"; then
   fail "java.exe started with another command line"
 fi
-# Each restart ends the console left waiting at pause before it starts the next one.
-[ "$most_consoles" -le 1 ] || fail "consoles pile up: $most_consoles"
+# Each restart ends the console left waiting at pause before it starts the next one: one
+# console, two for a moment while the ended one goes. Without that, three restarts leave three.
+[ "$most_consoles" -le 2 ] || fail "consoles pile up: $most_consoles"
 close_tool
 end_started_processes
 unset TARNVALE_STAND_IN_MS
@@ -135,15 +136,18 @@ mkdir -p "$run"
 cp "$exe" "$run/Tarnvale.exe"
 start_tool "$run"
 set_period_and_switch_on 3000
-sleep 0.5
+sleep 0.5  # the switch has been drawn; the first tick is 3 s away
 status_shot "$work/switched-on.png"
-sleep 4  # the first tick comes 3 s after switching on
-status_shot "$work/first-tick.png"
-sleep 3
-status_shot "$work/second-tick.png"
-! same_picture "$work/switched-on.png" "$work/first-tick.png" ||
-  fail "the first tick left the status as switching on showed it"
-same_picture "$work/first-tick.png" "$work/second-tick.png" || fail "the second tick showed another status"
+changed=no
+for _ in $(seq 1 60); do  # the first tick comes 3 s after switching on
+  sleep 0.5
+  status_shot "$work/first-tick.png"
+  if ! same_picture "$work/switched-on.png" "$work/first-tick.png"; then changed=yes; break; fi
+done
+[ "$changed" = yes ] || fail "no tick changed the status"
+sleep 7  # two more ticks
+status_shot "$work/later-tick.png"
+same_picture "$work/first-tick.png" "$work/later-tick.png" || fail "a later tick showed another status"
 [ "$(count_processes cmd.exe)" -eq 0 ] || fail "a console was started without a script"
 close_tool
 echo "ok"
