@@ -21,19 +21,19 @@ struct Kernel32Process {
     DWORD(WINAPI* getCurrentProcessId)();
 };
 
-// The bound functions, or nullptr when one of them cannot be found (then none is used).
-const Kernel32Process* BoundKernel32Process();
+// The bound functions. A function that cannot be found ends the program with the
+// runtime's error box naming it, as every system function the runtime binds does.
+const Kernel32Process& BoundKernel32Process();
 
 struct SnapshotHandleTraits {
     static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
-    static void Close(HANDLE handle) { BoundKernel32Process()->closeHandle(handle); }
+    static void Close(HANDLE handle) { BoundKernel32Process().closeHandle(handle); }
 };
 
 struct ProcessHandleTraits {
     static HANDLE Invalid() { return nullptr; }
-    static void Close(HANDLE handle) { BoundKernel32Process()->closeHandle(handle); }
+    static void Close(HANDLE handle) { BoundKernel32Process().closeHandle(handle); }
 };
 
-// Only ever made from a bound function's result, so closing finds the table bound.
 using SnapshotHandle = UniqueHandle<SnapshotHandleTraits>;
 using ProcessHandle = UniqueHandle<ProcessHandleTraits>;
