@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/UniqueHandle.h"
+#include "runtime/UniqueResource.h"
 #include "runtime/Window.h"
 #include "watchdog/DetectionHandlers.h"
 #include "watchdog/WindowData.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kExtraProcesses = 50;
 constexpr int kRounds = 300;
 
-using Snapshot = UniqueHandle<InvalidValueHandleTraits>;
+
 
 std::string OwnPath() {
     char path[MAX_PATH];
@@ -58,7 +58,7 @@ private:
 
 // The baseline: every entry read, nothing compared.
 int BareWalk(DWORD flags) {
-    Snapshot snapshot(CreateToolhelp32Snapshot(flags, 0));
+    FileHandle snapshot(CreateToolhelp32Snapshot(flags, 0));
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     int entries = 0;

@@ -9,7 +9,7 @@
 
 #include "runtime/HitTest.h"
 #include "runtime/TimerSeam.h"
-#include "runtime/UniqueObject.h"
+#include "runtime/UniqueResource.h"
 #include "runtime/Window.h"
 
 class NativeWindow : public WindowHost {

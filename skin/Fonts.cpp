@@ -19,19 +19,19 @@ HFONT MakeFont(int weight) {
 }  // namespace
 
 HFONT UnitFont() {
-    static const FontObject font(MakeFont(FW_NORMAL));
-    return font.get();
+    static const UniqueFont font(MakeFont(FW_NORMAL));
+    return font.Get();
 }
 
 HFONT TitleFont() {
-    static const FontObject font(MakeFont(FW_BOLD));
-    return font.get();
+    static const UniqueFont font(MakeFont(FW_BOLD));
+    return font.Get();
 }
 
 HBRUSH EditBackground(bool disabled) {
-    static const BrushObject enabled(CreateSolidBrush(palette::kEditBack));
-    static const BrushObject greyed(CreateSolidBrush(palette::kEditDisabledBack));
-    return disabled ? greyed.get() : enabled.get();
+    static const UniqueBrush enabled(CreateSolidBrush(palette::kEditBack));
+    static const UniqueBrush greyed(CreateSolidBrush(palette::kEditDisabledBack));
+    return disabled ? greyed.Get() : enabled.Get();
 }
 
 COLORREF EditTextColour(bool disabled) {
@@ -41,10 +41,10 @@ COLORREF EditTextColour(bool disabled) {
 int UnitLineHeight() {
     static const int height = [] {
         ScreenDC screen;
-        const HGDIOBJ old = SelectObject(screen.get(), UnitFont());
+        const HGDIOBJ old = SelectObject(screen.Get(), UnitFont());
         TEXTMETRICA metrics{};
-        GetTextMetricsA(screen.get(), &metrics);
-        SelectObject(screen.get(), old);
+        GetTextMetricsA(screen.Get(), &metrics);
+        SelectObject(screen.Get(), old);
         return static_cast<int>(metrics.tmHeight);
     }();
     return height;
@@ -52,10 +52,10 @@ int UnitLineHeight() {
 
 int TextWidth(HFONT font, const Text& text) {
     ScreenDC screen;
-    const HGDIOBJ old = SelectObject(screen.get(), font);
+    const HGDIOBJ old = SelectObject(screen.Get(), font);
     SIZE size{};
-    GetTextExtentPoint32A(screen.get(), text.data(), static_cast<int>(text.size()), &size);
-    SelectObject(screen.get(), old);
+    GetTextExtentPoint32A(screen.Get(), text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(screen.Get(), old);
     return size.cx;
 }
 

@@ -3,33 +3,9 @@
 
 #include <windows.h>
 
-#include <utility>
+#include "runtime/UniqueResource.h"
 
 namespace skin {
-
-// A font or brush that is deleted with its owner. NULL means none.
-template <typename Handle>
-class GdiObject {
-public:
-    explicit GdiObject(Handle handle = nullptr) : handle_(handle) {}
-    GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    GdiObject& operator=(GdiObject&& other) noexcept {
-        std::swap(handle_, other.handle_);
-        return *this;
-    }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    ~GdiObject() {
-        if (handle_ != nullptr) DeleteObject(handle_);
-    }
-    Handle get() const { return handle_; }
-
-private:
-    Handle handle_;
-};
-
-using FontObject = GdiObject<HFONT>;
-using BrushObject = GdiObject<HBRUSH>;
 
 // The screen's DC, for measuring text outside a paint.
 class ScreenDC {
@@ -40,7 +16,7 @@ public:
     ~ScreenDC() {
         if (dc_ != nullptr) ReleaseDC(nullptr, dc_);
     }
-    HDC get() const { return dc_; }
+    HDC Get() const { return dc_; }
 
 private:
     HDC dc_;

@@ -11,28 +11,19 @@
 set -euo pipefail
 exe=$1
 stand_in=$2
+# shellcheck source=tests/support/e2e.sh
+source "$(dirname "$0")/support/e2e.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/detection.XXXXXX")
-tool=
 end_started_processes() {
   wine taskkill /f /im java.exe >/dev/null 2>&1 || true
   wine taskkill /f /im cmd.exe >/dev/null 2>&1 || true
 }
 cleanup() {
-  [ -n "$tool" ] && kill "$tool" 2>/dev/null || true
+  e2e_cleanup_tool
   end_started_processes
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-# Screen places: the centred window's corner 328,191 plus the units' places.
-jar=(567 272)        # 编辑框EX2
-save=(661 299)       # 按钮EX3
-period=(476 362)     # 编辑框EX3
-detection=(384 398)  # 按钮EX2
-status='200x40+487+525'  # 按钮EX1
-background=(400 545)     # the window's own face, below every console
-
 count_processes() {  # name
   winedbg --command "info proc" 2>/dev/null | grep -c "'$1'" || true
 }
@@ -52,40 +43,12 @@ same_picture() {  # file file
   [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
 }
 
-start_tool() {  # folder
-  (cd "$1" && exec wine "$1/Tarnvale.exe" >"$1/tool.log" 2>&1 </dev/null) &
-  tool=$!
-  local window=
-  for _ in $(seq 1 300); do
-    window=$(xdotool search --onlyvisible --class tarnvale.exe 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || fail "no window"
-  sleep 0.5
-}
-
 set_period_and_switch_on() {  # milliseconds
   # The pointer stays over the window: without a window manager, keys go where it is.
   xdotool mousemove "${period[@]}" click 1
   sleep 0.3
   xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace type "$1"
   xdotool mousemove "${detection[@]}" click 1
-}
-
-close_tool() {
-  # The consoles take the activation: a click on the window first, as a user would.
-  xdotool mousemove "${background[@]}" click 1
-  sleep 0.3
-  xdotool key Escape
-  local status=0
-  for _ in $(seq 1 100); do
-    kill -0 "$tool" 2>/dev/null || break
-    sleep 0.1
-  done
-  wait "$tool" || status=$?
-  tool=
-  [ "$status" -eq 0 ] || fail "exit code $status"
 }
 
 echo "--- run 1: server restarted through the script"

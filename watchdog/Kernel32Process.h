@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include "runtime/UniqueHandle.h"
+#include "runtime/UniqueResource.h"
 
 using ProcessEntryA = tagPROCESSENTRY32;
 static_assert(sizeof(ProcessEntryA) == (sizeof(void*) == 8 ? 304 : 296), "ANSI PROCESSENTRY32 layout");
@@ -25,15 +25,18 @@ struct Kernel32Process {
 // runtime's error box naming it, as every system function the runtime binds does.
 const Kernel32Process& BoundKernel32Process();
 
+// Closed through the bound CloseHandle, like every other call here.
 struct SnapshotHandleTraits {
-    static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
-    static void Close(HANDLE handle) { BoundKernel32Process().closeHandle(handle); }
+    using Type = HANDLE;
+    static HANDLE None() { return INVALID_HANDLE_VALUE; }
+    static void Free(HANDLE handle) { BoundKernel32Process().closeHandle(handle); }
 };
 
 struct ProcessHandleTraits {
-    static HANDLE Invalid() { return nullptr; }
-    static void Close(HANDLE handle) { BoundKernel32Process().closeHandle(handle); }
+    using Type = HANDLE;
+    static HANDLE None() { return nullptr; }
+    static void Free(HANDLE handle) { BoundKernel32Process().closeHandle(handle); }
 };
 
-using SnapshotHandle = UniqueHandle<SnapshotHandleTraits>;
-using ProcessHandle = UniqueHandle<ProcessHandleTraits>;
+using SnapshotHandle = UniqueResource<SnapshotHandleTraits>;
+using ProcessHandle = UniqueResource<ProcessHandleTraits>;

@@ -2,6 +2,7 @@
 
 #include "skin/Skin.h"
 #include "watchdog/DetectionHandlers.h"
+#include "watchdog/JarNameHint.h"
 #include "watchdog/ScriptHandlers.h"
 #include "watchdog/StartupHandlers.h"
 
@@ -40,7 +41,7 @@ WindowDefinition Build() {
         {U::编辑框EX1, K::EditBox, U::分组框EX1, {112, 24, 104, 26}, "1024", 0, kEnabled, {}},
         {U::标签EX3, K::Label, U::分组框EX1, {220, 26, 120, 24}, "(首次运行请设置！)", kRed, kEnabled, {}},
         {U::标签EX2, K::Label, U::分组框EX1, {6, 55, 120, 16}, "服务器核心Java名：", kBlack, kEnabled, {}},
-        {U::编辑框EX2, K::EditBox, U::分组框EX1, {118, 51, 226, 26}, "(名字后面要带 .jar)不设置无法运行", 0,
+        {U::编辑框EX2, K::EditBox, U::分组框EX1, {118, 51, 226, 26}, kJarNameHint, 0,
          kEnabled, {{4, EventHandler2{OnJarNameFieldEvent}}}},
         {U::按钮EX3, K::Button, U::窗口, {312, 92, 42, 32}, "保存", kBlack, kEnabled,
          {{0, EventHandler0{OnSaveScriptClicked}}}},

@@ -22,10 +22,10 @@ public:
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        bitmap_ = skin::GdiObject<HBITMAP>(
+        bitmap_ = UniqueBitmap(
             CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         bits_ = static_cast<const std::uint32_t*>(bits);
-        old_ = SelectObject(dc_, bitmap_.get());
+        old_ = SelectObject(dc_, bitmap_.Get());
     }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -61,7 +61,7 @@ public:
 private:
     HDC dc_;
     int width_;
-    skin::GdiObject<HBITMAP> bitmap_;
+    UniqueBitmap bitmap_;
     const std::uint32_t* bits_ = nullptr;
     HGDIOBJ old_ = nullptr;
 };

@@ -68,7 +68,7 @@ bool WaitUntilUnopenable(DWORD pid, DWORD timeoutMs) {
 
 std::vector<DWORD> ListedIds(const std::string& name) {
     std::vector<DWORD> ids;
-    UniqueHandle<InvalidValueHandleTraits> snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     if (!snapshot.Valid()) {
         ADD_FAILURE() << "no snapshot";
         return ids;

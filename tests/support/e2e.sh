@@ -1,0 +1,53 @@
+# Sourced by the end-to-end scripts: start the real tool under Wine, find its window,
+# and close it with Esc as an operator would. Needs a Wine session (DISPLAY, WINEPREFIX).
+# The caller ends a running tool from its EXIT trap with e2e_cleanup_tool.
+
+tool=
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Screen places: the centred window's corner 328,191 on the 1024x768 screen plus the
+# units' places in the window.
+memory=(500 245)         # 编辑框EX1
+jar=(567 272)            # 编辑框EX2
+save=(661 299)           # 按钮EX3
+period=(476 362)         # 编辑框EX3
+detection=(384 398)      # 按钮EX2
+status='200x40+487+525'  # 按钮EX1
+background=(400 545)     # the window's own face, below every console
+
+e2e_cleanup_tool() {
+  if [ -n "$tool" ]; then
+    kill "$tool" 2>/dev/null || true
+  fi
+}
+
+# Starts folder/Tarnvale.exe with the folder as its working directory; waits for its window.
+start_tool() {  # folder
+  (cd "$1" && exec wine "$1/Tarnvale.exe" >"$1/tool.log" 2>&1 </dev/null) &
+  tool=$!
+  window=
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --onlyvisible --class tarnvale.exe 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "no window"
+  sleep 0.5
+}
+
+# Esc with the pointer over the window (without a window manager keys go where the
+# pointer is; a click first takes the activation back from any console); expects exit 0.
+close_tool() {
+  xdotool mousemove "${background[@]}" click 1
+  sleep 0.3
+  xdotool key Escape
+  local code=0
+  for _ in $(seq 1 100); do
+    kill -0 "$tool" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$tool" || code=$?
+  tool=
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}
