@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/FileWrite.h"
-#include "runtime/UniqueHandle.h"
+#include "runtime/UniqueResource.h"
 #include "tests/support/TestFiles.h"
 
 namespace {

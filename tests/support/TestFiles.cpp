@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "runtime/UniqueHandle.h"
+#include "runtime/UniqueResource.h"
 
 namespace {
 

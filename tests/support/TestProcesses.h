@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/UniqueHandle.h"
+#include "runtime/UniqueResource.h"
 
 // A process started by a test; ended and waited for on destruction if it still runs.
 class TestProcess {
