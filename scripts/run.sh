@@ -9,7 +9,9 @@ if [ -z "${DISPLAY:-}" ]; then
   exit 2
 fi
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" win64 win32 >/dev/null
+echo "run: building Tarnvale.exe (win64)"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64 --target Tarnvale >/dev/null
 export LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # The 64-bit build of the same sources: this kernel cannot run the shipped 32-bit one.
