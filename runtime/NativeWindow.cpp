@@ -32,6 +32,31 @@ HICON IconFromIco(const ByteSet& ico, int size) {
                                     LR_DEFAULTCOLOR);
 }
 
+// A disabled edit field takes no press, no focus and so no caret: true when the message
+// must not reach the EDIT.
+bool RefuseInput(HWND edit, UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_CONTEXTMENU:
+            return true;
+        case WM_SETCURSOR:
+            // The arrow, not the text cursor: nothing can be typed here.
+            SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+            return true;
+        case WM_SETFOCUS:
+            // Passed on to the window before the EDIT makes its caret.
+            SetFocus(GetParent(edit));
+            return true;
+        default:
+            return false;
+    }
+}
+
 POINT PointOf(LPARAM lParam) {
     return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
@@ -125,14 +150,15 @@ void NativeWindow::TakeTitleBarAway() {
 
 bool NativeWindow::CreateEdit(const UnitDefinition& entry) {
     const RECT area = skin::EditTextArea(ClientRectOf(model_, entry.unit));
-    DWORD style = WS_CHILD | WS_TABSTOP;
+    DWORD style = WS_CHILD;
     style |= entry.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
     if (model_.IsShown(entry.unit)) {
         style |= WS_VISIBLE;
     }
-    if (model_.IsDisabled(entry.unit)) {
-        style |= WS_DISABLED;
-    }
+    // A WS_DISABLED field would draw its text grey whatever colour the skin gives it: a
+    // disabled unit is read-only instead, kept out of the tab order, and its subclass
+    // refuses the mouse and the focus.
+    style |= model_.IsDisabled(entry.unit) ? ES_READONLY : WS_TABSTOP;
     HWND edit = CreateWindowExA(0, "EDIT", "", style, area.left, area.top, area.right - area.left,
                                 area.bottom - area.top, Handle(),
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstEditId + static_cast<int>(entry.unit))),
@@ -277,10 +303,13 @@ LRESULT CALLBACK NativeWindow::TimerProc(HWND window, UINT message, WPARAM wPara
 
 LRESULT CALLBACK NativeWindow::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR unit,
                                         DWORD_PTR self) {
+    NativeWindow& native = *reinterpret_cast<NativeWindow*>(self);
+    if (native.model_.IsDisabled(static_cast<Unit>(unit)) && RefuseInput(edit, message)) {
+        return message == WM_SETCURSOR ? TRUE : 0;
+    }
     if (message == WM_LBUTTONDOWN) {
-        // A disabled field gets no mouse input, so it raises no event.
-        reinterpret_cast<NativeWindow*>(self)->model_.Fire(static_cast<Unit>(unit), 4, static_cast<std::int32_t>(lParam),
-                                                           static_cast<std::int32_t>(wParam));
+        native.model_.Fire(static_cast<Unit>(unit), 4, static_cast<std::int32_t>(lParam),
+                           static_cast<std::int32_t>(wParam));
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(edit, EditProc, unit);
     }
@@ -459,7 +488,8 @@ void NativeWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT NativeWindow::EditColours(HDC dc, HWND edit) {
-    const bool disabled = !IsWindowEnabled(edit);
+    // The unit's state, not the EDIT's: a disabled unit is an enabled read-only EDIT.
+    const bool disabled = model_.IsDisabled(static_cast<Unit>(GetDlgCtrlID(edit) - kFirstEditId));
     HBRUSH brush = skin::EditBackground(disabled);
     LOGBRUSH fill{};
     GetObjectA(brush, sizeof fill, &fill);

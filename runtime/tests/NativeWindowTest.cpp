@@ -172,7 +172,15 @@ TEST_F(NativeWindowTest, EveryUnitStandsAsTheWindowDataSays) {
             const RECT actual = ClientRectOfChild(edit);
             EXPECT_TRUE(EqualRect(&actual, &expected));
             EXPECT_EQ(WindowText(edit), e.text);
-            EXPECT_EQ(IsWindowEnabled(edit) == FALSE, e.disabled);
+            // A disabled field stays readable: read-only, out of the tab order, in the skin's colours.
+            const LONG_PTR style = GetWindowLongPtrA(edit, GWL_STYLE);
+            EXPECT_TRUE(IsWindowEnabled(edit));
+            EXPECT_EQ((style & ES_READONLY) != 0, e.disabled);
+            EXPECT_EQ((style & WS_TABSTOP) == 0, e.disabled);
+            UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+            SendMessageA(window_->Handle(), e.disabled ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                         reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(edit));
+            EXPECT_EQ(GetTextColor(dc.Get()), skin::EditTextColour(e.disabled));
             EXPECT_TRUE(IsWindowVisible(edit));
         } else {
             EXPECT_EQ(Model().State(e.unit).colour, e.colour);
@@ -366,11 +374,19 @@ TEST_F(NativeWindowTest, DisabledUnitsRaiseNoEventOnAPress) {
         g_clicks.push_back("编辑框EX1 " + std::to_string(keys & MK_LBUTTON) + (position != 0 ? " at" : " none"));
     }});
     HWND window = Load(data);
+    HWND address = window_->EditHandle(Unit::编辑框EX4);
     g_clicks.clear();
     Click(window, 250, 353);  // 按钮EX1
     Click(window, 56, 247);   // 按钮EX4
     Click(window, 180, 306);  // 编辑框EX4
     PumpFor(std::chrono::milliseconds(300));
+    // Neither the press nor a direct attempt puts the focus or the caret into the address field.
+    SetFocus(address);
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &thread));
+    EXPECT_NE(thread.hwndFocus, address);
+    EXPECT_NE(thread.hwndCaret, address);
     Click(window, 56, 207);   // 按钮EX2: the same path, enabled
     Click(window, 170, 54);   // 编辑框EX1
     PumpUntil([] { return g_clicks.size() >= 2; });
