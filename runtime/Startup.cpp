@@ -34,7 +34,10 @@ bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
-void StartRuntime() { SetCurrentDirectoryA(RunDirectory().c_str()); }
+void StartRuntime() {
+    // At a drive root the directory is "X:", which alone names that drive's current folder.
+    SetCurrentDirectoryA((RunDirectory() + "\\").c_str());
+}
 
 std::unique_ptr<NativeWindow> LoadWindow(const WindowDefinition& definition) {
     std::unique_ptr<NativeWindow> window = NativeWindow::Create(definition);
