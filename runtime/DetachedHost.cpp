@@ -27,3 +27,14 @@ void DetachedHost::ShowEditContent(Unit unit, const Text& content) {
 void DetachedHost::StartTimer(Unit unit, std::int32_t period) { Record("StartTimer", unit, period); }
 
 void DetachedHost::StopTimer(Unit unit) { Record("StopTimer", unit, 0); }
+
+void DetachedHost::SetTrayIcon(const ByteSet* iconData, const Text& tip) {
+    if (iconData == nullptr) {
+        Record("SetTrayIcon", Unit::窗口, -1);
+        return;
+    }
+    Record("SetTrayIcon", Unit::窗口, static_cast<long long>(iconData->size()));
+    effects_.back() += " " + tip;
+}
+
+void DetachedHost::PopupMenu(Unit item) { Record("PopupMenu", item, 0); }

@@ -18,8 +18,11 @@ public:
     void ShowEditContent(Unit unit, const Text& content) override;
     void StartTimer(Unit unit, std::int32_t period) override;
     void StopTimer(Unit unit) override;
+    void SetTrayIcon(const ByteSet* iconData, const Text& tip) override;
+    void PopupMenu(Unit item) override;
 
-    // Effects in order, e.g. "StartTimer 18 1000" (unit by its number).
+    // Effects in order, e.g. "StartTimer 18 1000" (unit by its number), "SetTrayIcon 0 7358 Tarnvale"
+    // (icon bytes and tip) or "SetTrayIcon 0 -1" (removal).
     const std::vector<std::string>& Effects() const { return effects_; }
     void ClearEffects() { effects_.clear(); }
 

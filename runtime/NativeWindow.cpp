@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include "runtime/IconFromIco.h"
 #include "runtime/MenuBar.h"
+#include "runtime/PopupMenu.h"
 #include "runtime/WindowPainter.h"
 #include "skin/Skin.h"
 
@@ -12,25 +14,6 @@ constexpr char kHostClass[] = "TarnvaleWindow";
 constexpr char kTimerClass[] = "TarnvaleTimer";
 constexpr UINT_PTR kTimerId = 1000;
 constexpr int kFirstEditId = 100;
-
-// The one image of an ICO file at the asked size, or none.
-HICON IconFromIco(const ByteSet& ico, int size) {
-    constexpr std::size_t kHeaderAndEntry = 22;
-    if (ico.size() < kHeaderAndEntry) {
-        return nullptr;
-    }
-    auto dword = [&ico](std::size_t at) {
-        return static_cast<DWORD>(ico[at]) | static_cast<DWORD>(ico[at + 1]) << 8 |
-               static_cast<DWORD>(ico[at + 2]) << 16 | static_cast<DWORD>(ico[at + 3]) << 24;
-    };
-    const DWORD length = dword(14);
-    const DWORD offset = dword(18);
-    if (offset > ico.size() || length > ico.size() - offset) {
-        return nullptr;
-    }
-    return CreateIconFromResourceEx(const_cast<PBYTE>(ico.data() + offset), length, TRUE, 0x00030000, size, size,
-                                    LR_DEFAULTCOLOR);
-}
 
 // A disabled edit field takes no press, no focus and so no caret: true when the message
 // must not reach the EDIT.
@@ -118,8 +101,8 @@ bool NativeWindow::CreateHost() {
         return false;
     }
     window_.Reset(window);
-    bigIcon_.Reset(IconFromIco(definition.icon, GetSystemMetrics(SM_CXICON)));
-    smallIcon_.Reset(IconFromIco(definition.icon, GetSystemMetrics(SM_CXSMICON)));
+    bigIcon_ = IconFromIco(definition.icon, GetSystemMetrics(SM_CXICON));
+    smallIcon_ = IconFromIco(definition.icon, GetSystemMetrics(SM_CXSMICON));
     SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
     SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
     return true;
@@ -286,6 +269,10 @@ void NativeWindow::StartTimer(Unit unit, std::int32_t period) {
 
 void NativeWindow::StopTimer(Unit unit) { timerSeam_->Kill(TimerHandle(unit), kTimerId); }
 
+void NativeWindow::SetTrayIcon(const ByteSet* iconData, const Text& tip) { tray_.Set(Handle(), iconData, tip); }
+
+void NativeWindow::PopupMenu(Unit item) { PopUpMenuAtCursor(Handle(), model_, item); }
+
 LRESULT CALLBACK NativeWindow::TimerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_TIMER && wParam == kTimerId) {
         if (auto* native = reinterpret_cast<NativeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA))) {
@@ -377,6 +364,9 @@ LRESULT NativeWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!loading_) {
                 model_.Fire(Unit::窗口, 4);
             }
+            return 0;
+        case kTrayCallbackMessage:
+            OnTrayCallback(wParam, lParam);
             return 0;
         case WM_CLOSE:
             // No close-query handler is bound: the window always closes.
@@ -487,6 +477,15 @@ void NativeWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
 }
 
+void NativeWindow::OnTrayCallback(WPARAM id, LPARAM mouseMessage) {
+    if (id != kTrayIconId) {
+        return;
+    }
+    if (const int code = TrayEventCode(static_cast<UINT>(mouseMessage))) {
+        model_.Fire(Unit::窗口, 9, code);
+    }
+}
+
 LRESULT NativeWindow::EditColours(HDC dc, HWND edit) {
     // The unit's state, not the EDIT's: a disabled unit is an enabled read-only EDIT.
     const bool disabled = model_.IsDisabled(static_cast<Unit>(GetDlgCtrlID(edit) - kFirstEditId));
@@ -502,6 +501,7 @@ void NativeWindow::OnDestroy() {
     model_.Fire(Unit::窗口, 2);
     SetMenu(Handle(), nullptr);
     menuBar_.Reset();
+    tray_.Remove(Handle());
     for (auto& [unit, timer] : timers_) {
         timerSeam_->Kill(timer.Get(), kTimerId);
     }

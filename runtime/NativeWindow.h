@@ -9,6 +9,7 @@
 
 #include "runtime/HitTest.h"
 #include "runtime/TimerSeam.h"
+#include "runtime/TrayIcon.h"
 #include "runtime/UniqueResource.h"
 #include "runtime/Window.h"
 
@@ -28,6 +29,9 @@ public:
     HWND TimerHandle(Unit unit) const;
     // nullptr goes back to the system's timer calls.
     void UseTimerSeam(TimerSeam* seam);
+    // nullptr goes back to the system's notification-area call.
+    void UseTraySeam(TraySeam* seam) { tray_.UseSeam(seam); }
+    bool TrayIconShown() const { return tray_.Shown(); }
 
     // The native window behind a handle of this runtime, or null.
     static NativeWindow* FromHandle(HWND window);
@@ -41,6 +45,8 @@ public:
     void ShowEditContent(Unit unit, const Text& content) override;
     void StartTimer(Unit unit, std::int32_t period) override;
     void StopTimer(Unit unit) override;
+    void SetTrayIcon(const ByteSet* iconData, const Text& tip) override;
+    void PopupMenu(Unit item) override;
 
 private:
     explicit NativeWindow(const WindowDefinition& definition);
@@ -61,6 +67,7 @@ private:
     void OnLeftUp(POINT point);
     void SetHot(HitTarget hot);
     void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnTrayCallback(WPARAM id, LPARAM mouseMessage);
     LRESULT EditColours(HDC dc, HWND edit);
     void OnDestroy();
     RECT ClientArea() const;
@@ -74,6 +81,7 @@ private:
     std::map<Unit, HWND> edits_;  // children: destroyed with the window
     TimerSeam systemTimers_;
     TimerSeam* timerSeam_ = &systemTimers_;
+    TrayIcon tray_;
     HitTarget hot_;
     HitTarget pressed_;
     bool tracking_ = false;

@@ -26,4 +26,10 @@ public:
 
     virtual void StartTimer(Unit unit, std::int32_t period) = 0;
     virtual void StopTimer(Unit unit) = 0;
+
+    // The notification-area icon: made from the ICO data and shown with the tip, or with
+    // no data removed.
+    virtual void SetTrayIcon(const ByteSet* iconData, const Text& tip) = 0;
+    // The sub-items of a menu item that has some, at the cursor; returns when the menu closes.
+    virtual void PopupMenu(Unit item) = 0;
 };

@@ -5,6 +5,7 @@
 #include "watchdog/JarNameHint.h"
 #include "watchdog/ScriptHandlers.h"
 #include "watchdog/StartupHandlers.h"
+#include "watchdog/TrayHandlers.h"
 
 namespace {
 
@@ -27,10 +28,11 @@ WindowDefinition Build() {
     data.title = "";
     data.icon = skin::IconData();
     data.escCloses = true;
-    // Moved (3) and tray (9) get their handlers with the tray icon.
     data.units = {
         {U::窗口, K::Window, U::窗口, {50, 50, 367, 386}, "", 0, kEnabled,
-         {{0, EventHandler0{OnWindowCreated}}}},
+         {{0, EventHandler0{OnWindowCreated}},
+          {3, EventHandler0{OnWindowPositionChanged}},
+          {9, EventHandler1{OnTrayEvent}}}},
         {U::托盘菜单, K::MenuItem, U::窗口, {}, "托盘菜单", 0, kEnabled, {}},
         {U::开始检测, K::MenuItem, U::托盘菜单, {}, "开始检测", 0, kEnabled,
          {{0, EventHandler0{OnTrayMenuDetection}}}},

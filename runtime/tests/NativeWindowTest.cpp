@@ -4,42 +4,17 @@
 #include <windows.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "runtime/Properties.h"
 #include "runtime/Startup.h"
+#include "runtime/tests/WindowTestSupport.h"
 #include "skin/Skin.h"
 #include "watchdog/WindowData.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Delivers messages as the message loop does until done() or the time is up.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto end = Clock::now() + limit;
-    for (;;) {
-        MSG message{};
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message != WM_QUIT) {
-                DeliverMessage(message);
-            }
-        }
-        if (done()) {
-            return true;
-        }
-        if (Clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
-void PumpFor(std::chrono::milliseconds time) {
-    PumpUntil([] { return false; }, time);
-}
 
 RECT ClientRectOfChild(HWND child) {
     RECT box{};
@@ -53,37 +28,15 @@ Text WindowText(HWND window) {
     return Text(buffer, static_cast<std::size_t>(GetWindowTextA(window, buffer, sizeof buffer)));
 }
 
-UnitDefinition& EntryOf(WindowDefinition& data, Unit unit) {
-    for (UnitDefinition& entry : data.units) {
-        if (entry.unit == unit) {
-            return entry;
-        }
-    }
-    throw std::out_of_range("unit");
-}
-
 std::vector<std::string> g_log;
 
 void Log(Window& window, const char* what) {
     g_log.push_back(std::string(what) + (window.Host().IsVisible() ? " shown" : " hidden"));
 }
 
-class NativeWindowTest : public testing::Test {
+class NativeWindowTest : public RealWindowTest {
 protected:
     void SetUp() override { g_log.clear(); }
-    void TearDown() override {
-        window_.reset();
-        PumpFor(std::chrono::milliseconds(20));
-    }
-    HWND Load(const WindowDefinition& data = MainWindowData()) {
-        window_ = LoadWindow(data);
-        EXPECT_NE(window_, nullptr);
-        PumpFor(std::chrono::milliseconds(50));
-        return window_->Handle();
-    }
-    Window& Model() { return window_->Model(); }
-
-    std::unique_ptr<NativeWindow> window_;
 };
 
 TEST_F(NativeWindowTest, LoadsInOrderHiddenUntilShownAndCentred) {
@@ -351,17 +304,6 @@ TEST_F(NativeWindowTest, TimerTicksAfterItsPeriodUntilStopped) {
 }
 
 std::vector<std::string> g_clicks;
-
-void Click(HWND window, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(window, &point);
-    SetCursorPos(point.x, point.y);
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
-}
 
 TEST_F(NativeWindowTest, DisabledUnitsRaiseNoEventOnAPress) {
     WindowDefinition data = MainWindowData();

@@ -1,0 +1,64 @@
+#include "runtime/tests/WindowTestSupport.h"
+
+#include <stdexcept>
+#include <thread>
+
+#include "runtime/Startup.h"
+#include "watchdog/WindowData.h"
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        MSG message{};
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message != WM_QUIT) {
+                DeliverMessage(message);
+            }
+        }
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void PumpFor(std::chrono::milliseconds time) {
+    PumpUntil([] { return false; }, time);
+}
+
+void Click(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    SetCursorPos(point.x, point.y);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+UnitDefinition& EntryOf(WindowDefinition& data, Unit unit) {
+    for (UnitDefinition& entry : data.units) {
+        if (entry.unit == unit) {
+            return entry;
+        }
+    }
+    throw std::out_of_range("unit");
+}
+
+void RealWindowTest::TearDown() {
+    window_.reset();
+    PumpFor(std::chrono::milliseconds(20));
+}
+
+HWND RealWindowTest::Load(const WindowDefinition& data) {
+    window_ = LoadWindow(data);
+    EXPECT_NE(window_, nullptr);
+    PumpFor(std::chrono::milliseconds(50));
+    return window_ ? window_->Handle() : nullptr;
+}
+
+HWND RealWindowTest::Load() { return Load(MainWindowData()); }
