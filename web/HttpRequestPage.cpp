@@ -116,7 +116,7 @@ ByteSet HttpRequestPage(const Text& url, int method, const Text& postText, Text*
         }
         body = ReadBody(request);
         rawHeaderText = FetchRawHeaders(request);
-    }
+    }  // all three handles are closed here, before the cookies are worked out
     received = ReceivedCookies(rawHeaderText);
     if (cookies != nullptr) {
         MergeCookies(*cookies, received);
