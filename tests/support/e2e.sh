@@ -14,6 +14,7 @@ save=(661 299)           # 按钮EX3
 period=(476 362)         # 编辑框EX3
 detection=(384 398)      # 按钮EX2
 status='200x40+487+525'  # 按钮EX1
+minimise=(665 199)        # the frame's minimise button
 background=(400 545)     # the window's own face, below every console
 
 e2e_cleanup_tool() {
