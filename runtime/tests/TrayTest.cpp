@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/Properties.h"
+#include "runtime/TrayCommands.h"
 #include "runtime/tests/WindowTestSupport.h"
 #include "skin/Skin.h"
 #include "watchdog/WindowData.h"
@@ -176,6 +177,25 @@ TEST_F(TrayTest, DestroyingTheWindowRemovesItsIcon) {
     ASSERT_EQ(tray_.calls.size(), 2u);
     EXPECT_EQ(tray_.calls[1].message, static_cast<DWORD>(NIM_DELETE));
     EXPECT_FALSE(IconAlive(icon));
+}
+
+TEST_F(TrayTest, ANewIconReplacesTheOneShownAndTheTipIsCutTo62Bytes) {
+    HWND window = LoadWithTray();
+    SetTrayIcon(Model(), &skin::IconData(), "Tarnvale");
+    SetTrayIcon(Model(), &skin::IconData(), Text(70, 'x'));
+    ASSERT_EQ(tray_.Messages(), (std::vector<DWORD>{NIM_ADD, NIM_MODIFY}));
+    const NOTIFYICONDATAA& change = tray_.calls[1].record;
+    EXPECT_EQ(change.hWnd, window);
+    EXPECT_EQ(change.uID, 100u);
+    EXPECT_EQ(change.uFlags, 7u);
+    // The record sent ends with the first 64 bytes of the field.
+    EXPECT_EQ(Text(change.szTip, 64), Text(62, 'x') + Text(2, '\0'));
+    EXPECT_FALSE(IconAlive(tray_.calls[0].record.hIcon));
+    EXPECT_TRUE(IconAlive(change.hIcon));
+    // With nothing shown, a removal asks for nothing.
+    SetTrayIcon(Model());
+    SetTrayIcon(Model());
+    EXPECT_EQ(tray_.Messages(), (std::vector<DWORD>{NIM_ADD, NIM_MODIFY, NIM_DELETE}));
 }
 
 std::vector<std::int32_t> g_codes;
