@@ -24,8 +24,6 @@ Text RequestVerb(int method)
     }
 }
 
-bool IsHttpsUrl(const Text& url) { return ToLowerCase(TextLeft(url, 5)) == "https"; }
-
 Text RequestAgent(const Text& headers)
 {
     if (FindText(headers, "User-Agent:", 1, true) == -1) {

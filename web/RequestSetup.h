@@ -9,9 +9,6 @@
 // 0 "GET", 1 "POST", 2 "HEAD"; any other method is a GET.
 Text RequestVerb(int method);
 
-// True when the URL's first five bytes, lower-cased, are "https" (so "HTTPS://" too).
-bool IsHttpsUrl(const Text& url);
-
 // The user agent named in the caller's header text: the trimmed value up to the CR LF
 // after "User-Agent:", falling back to the text after the first colon of the whole
 // header text; the default agent when no "User-Agent:" appears in any letter case.

@@ -75,6 +75,8 @@ Text UrlHost(const Text& url, bool stripSubdomains, bool keepPort, std::optional
     return colon == -1 ? host : TextLeft(host, colon - 1);
 }
 
+bool IsHttpsUrl(const Text& url) { return ToLowerCase(TextLeft(url, 5)) == "https"; }
+
 int UrlPort(const Text& url)
 {
     const Text host = UrlHost(url, false, true);
@@ -82,7 +84,7 @@ int UrlPort(const Text& url)
     if (colon != -1) {
         return ToInt(TextRight(host, TextLength(host) - colon));
     }
-    return TextLeft(ToLowerCase(url), 5) == "https" ? 443 : 80;
+    return IsHttpsUrl(url) ? 443 : 80;
 }
 
 Text UrlPath(const Text& url)

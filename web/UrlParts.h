@@ -13,6 +13,9 @@
 Text UrlHost(const Text& url, bool stripSubdomains = false, bool keepPort = false,
              std::optional<int> suffixLabels = std::nullopt);
 
+// True when the URL's first five bytes, lower-cased, are "https" (so "HTTPS://" too).
+bool IsHttpsUrl(const Text& url);
+
 // The explicit port (digits after the host's last ":", 0 without any), else 443 for
 // an "https" URL, else 80.
 int UrlPort(const Text& url);

@@ -15,16 +15,6 @@ TEST(RequestVerb, OutsideTheRangeIsGet)
     }
 }
 
-TEST(IsHttpsUrl, FirstFiveBytesAnyCase)
-{
-    EXPECT_TRUE(IsHttpsUrl("https://a/"));
-    EXPECT_TRUE(IsHttpsUrl("HTTPS://a/"));
-    EXPECT_TRUE(IsHttpsUrl("https"));
-    EXPECT_FALSE(IsHttpsUrl("http://a/"));
-    EXPECT_FALSE(IsHttpsUrl(" https://a/"));
-    EXPECT_FALSE(IsHttpsUrl(""));
-}
-
 TEST(RequestAgent, Table)
 {
     const Text kDefault = "Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)";

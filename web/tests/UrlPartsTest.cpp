@@ -59,6 +59,16 @@ TEST(UrlHost, Table)
     }
 }
 
+TEST(IsHttpsUrl, FirstFiveBytesAnyCase)
+{
+    EXPECT_TRUE(IsHttpsUrl("https://a/"));
+    EXPECT_TRUE(IsHttpsUrl("HTTPS://a/"));
+    EXPECT_TRUE(IsHttpsUrl("https"));
+    EXPECT_FALSE(IsHttpsUrl("http://a/"));
+    EXPECT_FALSE(IsHttpsUrl(" https://a/"));
+    EXPECT_FALSE(IsHttpsUrl(""));
+}
+
 struct PortCase {
     Text url;
     int expected;
