@@ -30,7 +30,7 @@ TEST(TrimTextAndRemoveSpaces, Table)
         {"A1 then space is one character", " \x81\xA1\xA1 ", "\x81\xA1\xA1 ", "\x81\xA1\xA1 "},
         {"lone A1 at the end stays", "a \xA1", "a \xA1", "a\xA1"},
         {"space trail byte stays", "\x81 ", "\x81 ", "\x81 "},
-        {"lone lead byte before trailing space", "a\x81", "a\x81", "a\x81"},
+        {"lone lead byte at the end stays", "a\x81", "a\x81", "a\x81"},
     };
     for (const SpaceCase& c : cases) {
         EXPECT_EQ(TrimText(c.text), c.trimmed) << c.label;

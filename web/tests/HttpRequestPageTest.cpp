@@ -68,7 +68,9 @@ TEST(HttpRequestPage, MethodOutsideTheRangeIsGet)
     for (int method : {3, -1}) {
         HttpRequestPage(server.Url("/m"), method, "text");
     }
-    for (const std::string& request : server.Requests()) {
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const std::string& request : requests) {
         EXPECT_EQ(RequestLine(request), "GET /m HTTP/1.1");
         EXPECT_EQ(RequestBody(request), "");
     }
