@@ -6,7 +6,6 @@
 class TextArray {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
-    bool Empty() const { return items_.empty(); }
     // index runs from 1 to Count().
     const Text& Item(int index) const { return items_[static_cast<std::size_t>(index - 1)]; }
     void Append(Text item) { items_.push_back(std::move(item)); }
