@@ -44,6 +44,15 @@ POINT PointOf(LPARAM lParam) {
     return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
+// A press in an EDIT as a point of the whole field (x low 16 bits, y high 16 bits): the
+// EDIT stands inset in the frame the skin draws around it.
+std::int32_t PositionInField(const Window& model, Unit unit, LPARAM lParam) {
+    const RECT field = ClientRectOf(model, unit);
+    const RECT area = skin::EditTextArea(field);
+    const POINT at = PointOf(lParam);
+    return static_cast<std::int32_t>(MAKELONG(at.x + area.left - field.left, at.y + area.top - field.top));
+}
+
 }  // namespace
 
 NativeWindow::NativeWindow(const WindowDefinition& definition) : model_(definition) {}
@@ -295,7 +304,7 @@ LRESULT CALLBACK NativeWindow::EditProc(HWND edit, UINT message, WPARAM wParam, 
         return message == WM_SETCURSOR ? TRUE : 0;
     }
     if (message == WM_LBUTTONDOWN) {
-        native.model_.Fire(static_cast<Unit>(unit), 4, static_cast<std::int32_t>(lParam),
+        native.model_.Fire(static_cast<Unit>(unit), 4, PositionInField(native.model_, static_cast<Unit>(unit), lParam),
                            static_cast<std::int32_t>(wParam));
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(edit, EditProc, unit);

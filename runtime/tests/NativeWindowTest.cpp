@@ -313,7 +313,8 @@ TEST_F(NativeWindowTest, DisabledUnitsRaiseNoEventOnAPress) {
     record(Unit::按钮EX1, 0, EventHandler0{[](Window&) { g_clicks.push_back("按钮EX1"); }});
     record(Unit::编辑框EX4, 4, EventHandler2{[](Window&, std::int32_t, std::int32_t) { g_clicks.push_back("编辑框EX4"); }});
     record(Unit::编辑框EX1, 4, EventHandler2{[](Window&, std::int32_t position, std::int32_t keys) {
-        g_clicks.push_back("编辑框EX1 " + std::to_string(keys & MK_LBUTTON) + (position != 0 ? " at" : " none"));
+        g_clicks.push_back("编辑框EX1 " + std::to_string(keys & MK_LBUTTON) + " at " + std::to_string(LOWORD(position)) +
+                           "," + std::to_string(HIWORD(position)));
     }});
     HWND window = Load(data);
     HWND address = window_->EditHandle(Unit::编辑框EX4);
@@ -330,9 +331,9 @@ TEST_F(NativeWindowTest, DisabledUnitsRaiseNoEventOnAPress) {
     EXPECT_NE(thread.hwndFocus, address);
     EXPECT_NE(thread.hwndCaret, address);
     Click(window, 56, 207);   // 按钮EX2: the same path, enabled
-    Click(window, 170, 54);   // 编辑框EX1
+    Click(window, 170, 54);   // 编辑框EX1, whose field starts at 120, 41
     PumpUntil([] { return g_clicks.size() >= 2; });
-    EXPECT_EQ(g_clicks, (std::vector<std::string>{"按钮EX2", "编辑框EX1 1 at"}));
+    EXPECT_EQ(g_clicks, (std::vector<std::string>{"按钮EX2", "编辑框EX1 1 at 50,13"}));
 }
 
 }  // namespace
