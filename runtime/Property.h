@@ -2,12 +2,31 @@
 // Property numbers by unit kind, and the values they carry.
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <variant>
 
 #include "text/Text.h"
+#include "text/TextEdit.h"
 
 // A property holds a 32-bit integer (flags, colours, states, periods) or a text.
 using PropertyValue = std::variant<std::int32_t, Text>;
+
+// A value of the other kind is converted rather than dropped: a text through ToInt, an
+// integer as its decimal digits.
+inline std::int32_t PropertyAsInt(const PropertyValue& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        return *number;
+    }
+    return ToInt(std::get<Text>(value));
+}
+
+inline Text PropertyAsText(PropertyValue value) {
+    if (auto* text = std::get_if<Text>(&value)) {
+        return std::move(*text);
+    }
+    return std::to_string(std::get<std::int32_t>(value));
+}
 
 namespace prop {
 // Window

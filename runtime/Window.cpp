@@ -1,27 +1,8 @@
 #include "runtime/Window.h"
 
 #include <algorithm>
-#include <string>
-
-#include "text/TextEdit.h"
 
 namespace {
-
-// Handlers receive integers or texts as the property asks; a value of the other kind
-// is converted rather than dropped.
-std::int32_t AsInt(const PropertyValue& value) {
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        return *number;
-    }
-    return ToInt(std::get<Text>(value));
-}
-
-Text AsText(const PropertyValue& value) {
-    if (const auto* text = std::get_if<Text>(&value)) {
-        return *text;
-    }
-    return std::to_string(std::get<std::int32_t>(value));
-}
 
 // The number of each kind's text and colour property; -1 when it has none.
 int TextPropertyOf(UnitKind kind) {
@@ -133,19 +114,19 @@ void Window::Write(Unit unit, int number, const PropertyValue& value) {
     const UnitKind kind = DefinitionOf(unit).kind;
     UnitState& state = states_[static_cast<std::size_t>(unit)];
     if (kind == UnitKind::Window) {
-        WriteWindow(number, AsInt(value));
+        WriteWindow(number, PropertyAsInt(value));
     } else if (kind == UnitKind::MenuItem) {
         WriteMenuItem(unit, number, value);
     } else if (kind == UnitKind::Timer && number == prop::kTimerPeriod) {
-        WriteTimerPeriod(unit, AsInt(value));
+        WriteTimerPeriod(unit, PropertyAsInt(value));
     } else if (kind == UnitKind::EditBox && number == prop::kEditContent) {
-        state.text = AsText(value);
+        state.text = PropertyAsText(value);
         host_->ShowEditContent(unit, state.text);
     } else if (number == TextPropertyOf(kind)) {
-        state.text = AsText(value);
+        state.text = PropertyAsText(value);
         host_->RedrawUnit(unit);
     } else if (number == ColourPropertyOf(kind)) {
-        state.colour = static_cast<std::uint32_t>(AsInt(value));
+        state.colour = static_cast<std::uint32_t>(PropertyAsInt(value));
         host_->RedrawUnit(unit);
     }
 }
@@ -155,10 +136,10 @@ void Window::WriteWindow(int number, std::int32_t value) {
         states_[static_cast<std::size_t>(Unit::窗口)].visible = value != 0;
         host_->ApplyVisible(value != 0);
     } else if (number == prop::kShowState) {
-        storedShowState_ = std::clamp(value, show::kNormal, show::kMaximised);
-        // A hidden window only keeps the value.
+        // A hidden window only keeps the value, and nothing reads it back: a read gives the
+        // window's actual state.
         if (host_->IsVisible()) {
-            host_->ApplyShowState(storedShowState_);
+            host_->ApplyShowState(std::clamp(value, show::kNormal, show::kMaximised));
         }
     }
 }
@@ -172,16 +153,16 @@ void Window::WriteMenuItem(Unit unit, int number, const PropertyValue& value) {
     };
     switch (number) {
         case prop::kMenuCaption:
-            update(state.text, AsText(value));
+            update(state.text, PropertyAsText(value));
             break;
         case prop::kMenuChecked:
-            update(state.checked, AsInt(value) != 0);
+            update(state.checked, PropertyAsInt(value) != 0);
             break;
         case prop::kMenuGreyed:
-            update(state.greyed, AsInt(value) != 0);
+            update(state.greyed, PropertyAsInt(value) != 0);
             break;
         case prop::kMenuVisible:
-            update(state.visible, AsInt(value) != 0);
+            update(state.visible, PropertyAsInt(value) != 0);
             break;
         default:
             break;

@@ -73,7 +73,6 @@ private:
     WindowDefinition definition_;
     std::vector<int> entryOf_;  // by unit: index into definition_.units
     std::vector<UnitState> states_;
-    std::int32_t storedShowState_ = 0;
     DetachedHost detached_;
     WindowHost* host_ = &detached_;
     WriteObserver observer_;
