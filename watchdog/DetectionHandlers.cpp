@@ -17,10 +17,6 @@ const Text kDetectionOn = "关闭检测";
 // process; any other console may be the first one listed, and it is ended all the same.
 const Text kConsoleExecutable = "cmd.exe";
 
-void WriteText(Window& window, Unit unit, int number, const Text& text) {
-    WriteProperty(window, unit, number, text);
-}
-
 void SwitchOn(Window& window) {
     const std::int32_t period = ToInt(ReadTextProperty(window, Unit::编辑框EX3, prop::kEditContent));
     // Such a period never ticks: saying that detection runs would report a failure as success.
@@ -28,33 +24,33 @@ void SwitchOn(Window& window) {
         return;
     }
     WriteProperty(window, Unit::时钟1, prop::kTimerPeriod, period);
-    WriteText(window, Unit::按钮EX1, prop::kButtonCaption, "【检测中】");
-    WriteText(window, Unit::服务器状态, prop::kMenuCaption, "检测中...");
-    WriteText(window, Unit::开始检测, prop::kMenuCaption, kDetectionOn);
-    WriteText(window, Unit::按钮EX2, prop::kButtonCaption, kDetectionOn);
-    WriteText(window, Unit::标签EX9, prop::kLabelText, "【检测中】");
+    WriteProperty(window, Unit::按钮EX1, prop::kButtonCaption, "【检测中】");
+    WriteProperty(window, Unit::服务器状态, prop::kMenuCaption, "检测中...");
+    WriteProperty(window, Unit::开始检测, prop::kMenuCaption, kDetectionOn);
+    WriteProperty(window, Unit::按钮EX2, prop::kButtonCaption, kDetectionOn);
+    WriteProperty(window, Unit::标签EX9, prop::kLabelText, "【检测中】");
 }
 
 void SwitchOff(Window& window) {
     WriteProperty(window, Unit::时钟1, prop::kTimerPeriod, std::int32_t{0});
-    WriteText(window, Unit::标签EX9, prop::kLabelText, "【已关闭检测】");
-    WriteText(window, Unit::按钮EX1, prop::kButtonCaption, "【已关闭检测】");
-    WriteText(window, Unit::服务器状态, prop::kMenuCaption, "已关闭检测");
-    WriteText(window, Unit::开始检测, prop::kMenuCaption, kDetectionOff);
-    WriteText(window, Unit::按钮EX2, prop::kButtonCaption, kDetectionOff);
+    WriteProperty(window, Unit::标签EX9, prop::kLabelText, "【已关闭检测】");
+    WriteProperty(window, Unit::按钮EX1, prop::kButtonCaption, "【已关闭检测】");
+    WriteProperty(window, Unit::服务器状态, prop::kMenuCaption, "已关闭检测");
+    WriteProperty(window, Unit::开始检测, prop::kMenuCaption, kDetectionOff);
+    WriteProperty(window, Unit::按钮EX2, prop::kButtonCaption, kDetectionOff);
 }
 
 void ShowServerRunning(Window& window) {
     WriteProperty(window, Unit::按钮EX1, prop::kButtonCaptionColour, kServerRunningColour);
-    WriteText(window, Unit::按钮EX1, prop::kButtonCaption, kServerRunningCaption);
-    WriteText(window, Unit::标签EX9, prop::kLabelText, kServerRunningCaption);
-    WriteText(window, Unit::服务器状态, prop::kMenuCaption, kServerRunningMenuCaption);
+    WriteProperty(window, Unit::按钮EX1, prop::kButtonCaption, kServerRunningCaption);
+    WriteProperty(window, Unit::标签EX9, prop::kLabelText, kServerRunningCaption);
+    WriteProperty(window, Unit::服务器状态, prop::kMenuCaption, kServerRunningMenuCaption);
 }
 
 void RestartServer(Window& window, std::uint32_t consoleId) {
-    WriteText(window, Unit::标签EX9, prop::kLabelText, "【重启中】");
-    WriteText(window, Unit::服务器状态, prop::kMenuCaption, "重启中...");
-    WriteText(window, Unit::按钮EX1, prop::kButtonCaption, "【重启中】");
+    WriteProperty(window, Unit::标签EX9, prop::kLabelText, "【重启中】");
+    WriteProperty(window, Unit::服务器状态, prop::kMenuCaption, "重启中...");
+    WriteProperty(window, Unit::按钮EX1, prop::kButtonCaption, "【重启中】");
     // Given explicitly, also as 0: an omitted id would end the tool itself.
     TerminateProcessById(consoleId);
     // Quoted: unquoted, a folder name with a space makes CreateProcessA try the shorter
