@@ -49,10 +49,12 @@ void AppendMenuItems(HMENU menu, const Window& window, Unit parent) {
             AppendMenuA(menu, MF_STRING | flags, MenuCommandOf(window, item), state.text.c_str());
             continue;
         }
-        HMENU submenu = CreatePopupMenu();
-        AppendMenuItems(submenu, window, item);
-        // The parent menu owns the submenu from here on.
-        AppendMenuA(menu, MF_POPUP | flags, reinterpret_cast<UINT_PTR>(submenu), state.text.c_str());
+        UniqueMenu submenu(CreatePopupMenu());
+        AppendMenuItems(submenu.Get(), window, item);
+        // Once appended, the parent menu owns the submenu and destroys it with itself.
+        if (AppendMenuA(menu, MF_POPUP | flags, reinterpret_cast<UINT_PTR>(submenu.Get()), state.text.c_str())) {
+            submenu.Release();
+        }
     }
 }
 
