@@ -8,12 +8,7 @@ set -euo pipefail
 exe=$1
 # shellcheck source=tests/support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
-cleanup() {
-  e2e_cleanup_tool
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_start_work
 
 # The tool's visible X windows, one "x y width height" line each.
 shown_windows() {

@@ -1,6 +1,5 @@
 # Sourced by the end-to-end scripts: start the real tool under Wine, find its window,
 # and close it with Esc as an operator would. Needs a Wine session (DISPLAY, WINEPREFIX).
-# The caller ends a running tool from its EXIT trap with e2e_cleanup_tool.
 
 tool=
 
@@ -21,6 +20,12 @@ e2e_cleanup_tool() {
   if [ -n "$tool" ]; then
     kill "$tool" 2>/dev/null || true
   fi
+}
+
+# A scratch folder in $work; at exit the tool is ended and the folder removed.
+e2e_start_work() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
+  trap 'e2e_cleanup_tool; rm -rf "$work"' EXIT
 }
 
 # Starts folder/Tarnvale.exe with the folder as its working directory; waits for its window.
