@@ -1,7 +1,14 @@
 #pragma once
 // Start-up of the main window.
 
+#include "text/Text.h"
+
 class Window;
 
-// Created event of 窗口, before the window is first shown.
+// Created event of 窗口, before the window is first shown: readies the tray menu, shows
+// whether the server runs, and fills the address field. Blocks for both web requests of
+// the external address lookup.
 void OnWindowCreated(Window& window);
+
+// The address field's two lines: "【本机IP:local】", CR LF, "【外网IP:external】".
+Text AddressText(const Text& local, const Text& external);
