@@ -22,13 +22,13 @@ echo "== fuzz targets (libFuzzer, a few seconds each)"
 ctest --test-dir build/fuzz/web/fuzz --no-tests=error --output-on-failure -j "$(nproc)" || failed=1
 
 echo "== Windows tests under Wine"
-# shellcheck source=scripts/wine-session.sh
-source "$root/scripts/wine-session.sh"
-trap wine_session_stop EXIT
-wine_session_start
-(cd build/win64 && ctest --output-on-failure -j "$(nproc)") || failed=1
-wine_session_stop
-trap - EXIT
+# The whole Wine session, wineserver included, in a network namespace with only loopback:
+# Wine opens sockets in the wineserver, so nothing less keeps the tests off the network.
+if unshare -n true 2>/dev/null; then
+  unshare -n "$root/scripts/wine-tests.sh" --private-network || failed=1
+else
+  "$root/scripts/wine-tests.sh" || failed=1
+fi
 
 echo "suite: $((SECONDS - started)) s"
 exit $failed

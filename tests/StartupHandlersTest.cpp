@@ -1,18 +1,17 @@
 // The created handler on a window without a native window: every write in order, with
-// real processes for the status. Its external lookup goes to the built-in echo site, so
-// this runs only where the test run has no network of its own (the lookup then fails
-// at once and leaves the second line empty).
+// real processes for the status. In the test run's private network the lookup of the
+// external address fails at once and leaves the second line empty.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/LocalAddress.h"
 #include "runtime/Properties.h"
+#include "tests/support/PrivateNetwork.h"
 #include "tests/support/RecordedWrites.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProcesses.h"
@@ -35,15 +34,8 @@ const StatusCase kStatusCases[] = {
     {"a name that only begins like it", "java.exe.bak", 255, "\xA1\xBE" "未运行" "\xA1\xBF", "未运行"},
 };
 
-bool NetworkIsPrivate() {
-    const char* flag = std::getenv("TARNVALE_PRIVATE_NETWORK");
-    return flag != nullptr && std::string(flag) == "1";
-}
-
 TEST(WindowCreated, WritesTheMenuStatusAndAddressesInOrder) {
-    if (!NetworkIsPrivate()) {
-        GTEST_SKIP() << "the lookup would reach the public echo site: run in a private network namespace";
-    }
+    TARNVALE_SKIP_WITHOUT_PRIVATE_NETWORK();
     ScratchFolder folder("created");
     for (const StatusCase& c : kStatusCases) {
         SCOPED_TRACE(c.label);

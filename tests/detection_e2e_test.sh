@@ -14,34 +14,12 @@ stand_in=$2
 # shellcheck source=tests/support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/detection.XXXXXX")
-end_started_processes() {
-  wine taskkill /f /im java.exe >/dev/null 2>&1 || true
-  wine taskkill /f /im cmd.exe >/dev/null 2>&1 || true
-}
 cleanup() {
   e2e_cleanup_tool
-  end_started_processes
+  end_processes java.exe cmd.exe
   rm -rf "$work"
 }
 trap cleanup EXIT
-count_processes() {  # name
-  winedbg --command "info proc" 2>/dev/null | grep -c "'$1'" || true
-}
-
-status_shot() {  # file
-  import -window root -crop "$status" +repage "$1"
-}
-
-is_green() {  # file: the running caption colour, 65280
-  # Not piped into grep -q: its early exit would fail the pipeline under pipefail.
-  local colours
-  colours=$(convert "$1" -format %c histogram:info:-)
-  grep -qi '#00FF00' <<<"$colours"
-}
-
-same_picture() {  # file file
-  [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
-}
 
 set_period_and_switch_on() {  # milliseconds
   # The pointer stays over the window: without a window manager, keys go where it is.
@@ -74,7 +52,7 @@ most_consoles=0
 for _ in $(seq 1 120); do
   sleep 0.5
   status_shot "$work/status.png"
-  is_green "$work/status.png" && green=yes
+  has_colour "$work/status.png" 00FF00 && green=yes
   consoles=$(count_processes cmd.exe)
   [ "$consoles" -gt "$most_consoles" ] && most_consoles=$consoles
   runs=$(grep -c . "$run/java.exe.log" 2>/dev/null || true)
@@ -90,7 +68,7 @@ fi
 # console, two for a moment while the ended one goes. Without that, three restarts leave three.
 [ "$most_consoles" -le 2 ] || fail "consoles pile up: $most_consoles"
 close_tool
-end_started_processes
+end_processes java.exe cmd.exe
 unset TARNVALE_STAND_IN_MS
 
 echo "--- run 2: no saved script"

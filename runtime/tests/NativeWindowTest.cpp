@@ -36,7 +36,10 @@ void Log(Window& window, const char* what) {
 
 class NativeWindowTest : public RealWindowTest {
 protected:
-    void SetUp() override { g_log.clear(); }
+    void SetUp() override {
+        RealWindowTest::SetUp();
+        g_log.clear();
+    }
 };
 
 TEST_F(NativeWindowTest, LoadsInOrderHiddenUntilShownAndCentred) {

@@ -22,8 +22,11 @@ void Click(HWND window, int x, int y);
 UnitDefinition& EntryOf(WindowDefinition& data, Unit unit);
 
 // Loads a window (the main window's data unless given) and destroys it after the test.
+// Skipped without a private network: the main window's created handler looks up the
+// external address.
 class RealWindowTest : public testing::Test {
 protected:
+    void SetUp() override;
     void TearDown() override;
     HWND Load(const WindowDefinition& data);
     HWND Load();

@@ -1,6 +1,12 @@
 # Sourced by the end-to-end scripts: start the real tool under Wine, find its window,
 # and close it with Esc as an operator would. Needs a Wine session (DISPLAY, WINEPREFIX).
 
+# At start the real program asks a public echo site for its external address.
+if [ "${TARNVALE_PRIVATE_NETWORK:-}" != 1 ]; then
+  echo "SKIPPED: no private network namespace: the real program would reach the public echo site"
+  exit 77
+fi
+
 tool=
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -56,4 +62,31 @@ close_tool() {
   wait "$tool" || code=$?
   tool=
   [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
+# Windows processes of the prefix with that executable name.
+count_processes() {  # name
+  winedbg --command "info proc" 2>/dev/null | grep -c "'$1'" || true
+}
+
+end_processes() {  # name...
+  local name
+  for name in "$@"; do
+    wine taskkill /f /im "$name" >/dev/null 2>&1 || true
+  done
+}
+
+status_shot() {  # file: the status button 按钮EX1 as shown
+  import -window root -crop "$status" +repage "$1"
+}
+
+has_colour() {  # file, colour as RRGGBB hex: some pixel has exactly that colour
+  # Not piped into grep -q: its early exit would fail the pipeline under pipefail.
+  local colours
+  colours=$(convert "$1" -format %c histogram:info:-)
+  grep -qi "#$2" <<<"$colours"
+}
+
+same_picture() {  # file file
+  [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
 }

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The start-up status and both addresses, with the real, unchanged tool under Wine. In a
+# private mount namespace a hosts file sends the echo site's name to 127.0.0.1 and gives
+# this machine's name a test address; a local server on port 80 plays the echo site.
+# 1. A java.exe runs: the status is green and the address field holds both lines exactly.
+# 2. The start page answers after a few seconds and no java.exe runs: the status is red,
+#    and the window appears only after that answer.
+# 3. No server: the second line is empty and the window comes up all the same.
+# Needs a Wine session in a private network namespace, as root.
+# Arguments: Tarnvale.exe, stand_in.exe, field_text_probe.exe.
+set -euo pipefail
+# shellcheck source=tests/support/e2e.sh
+source "$(dirname "$0")/support/e2e.sh"
+if [ -z "${E2E_MOUNT_NAMESPACE:-}" ]; then
+  exec unshare -m env E2E_MOUNT_NAMESPACE=1 bash "$0" "$@"
+fi
+exe=$1
+stand_in=$2
+probe=$3
+echo_host=www.ip138.com        # the echo site the program has built in
+local_address=192.0.2.44       # never contacted: only what this machine's name resolves to
+external_address=203.0.113.7
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/addresses.XXXXXX")
+site=
+stop_site() {
+  if [ -n "$site" ]; then
+    kill "$site" 2>/dev/null || true
+    wait "$site" 2>/dev/null || true
+    site=
+  fi
+}
+cleanup() {
+  e2e_cleanup_tool
+  stop_site
+  end_processes java.exe
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+printf '127.0.0.1 localhost\n127.0.0.1 %s\n%s %s\n' "$echo_host" "$local_address" "$(hostname)" >"$work/hosts"
+mount --bind "$work/hosts" /etc/hosts
+
+start_site() {  # extra arguments of echo_site.py
+  : >"$work/site.log"
+  python3 "$(dirname "$0")/support/echo_site.py" --log "$work/site.log" --address "$external_address" "$@" &
+  site=$!
+  for _ in $(seq 1 50); do
+    grep -q ready "$work/site.log" && return 0
+    sleep 0.1
+  done
+  fail "echo site did not start"
+}
+
+# The address field as GBK bytes in hexadecimal, as the probe prints it.
+address_field() {  # local, external
+  printf '【本机IP:%s】\r\n【外网IP:%s】' "$1" "$2" | iconv -f UTF-8 -t GBK | od -An -tx1 | tr -d ' \n'
+}
+
+expect_field() {  # local, external
+  local fields
+  fields=$(wine "$probe" 2>/dev/null | tr -d '\r')
+  grep -qx "$(address_field "$1" "$2")" <<<"$fields" || fail "no field holds $1 / $2: $fields"
+}
+
+run=$work/run
+mkdir -p "$run"
+cp "$exe" "$run/Tarnvale.exe"
+cp "$stand_in" "$run/java.exe"
+
+echo "--- run 1: server running, echo site answering"
+(cd "$run" && TARNVALE_STAND_IN_MS=120000 exec wine "$run/java.exe" >/dev/null 2>&1 </dev/null) &
+for _ in $(seq 1 100); do
+  [ "$(count_processes java.exe)" -ge 1 ] && break
+  sleep 0.1
+done
+start_site
+start_tool "$run"
+expect_field "$local_address" "$external_address"
+status_shot "$work/status.png"
+has_colour "$work/status.png" 00FF00 || fail "status not green with java.exe running"
+requests=$(grep -v ready "$work/site.log" | cut -d' ' -f2- | tr '\n' '|')
+[ "$requests" = "/ $echo_host|/framed/address.html $echo_host|" ] || fail "echo site received: $requests"
+close_tool
+end_processes java.exe
+stop_site
+
+echo "--- run 2: slow echo site, no server"
+start_site --delay 4
+start_tool "$run"
+shown_at=$(date +%s.%N)
+answered_at=$(awk '$2 == "/" { print $1 }' "$work/site.log")
+[ -n "$answered_at" ] || fail "the start page was never asked for"
+awk -v shown="$shown_at" -v answered="$answered_at" 'BEGIN { exit !(shown >= answered) }' ||
+  fail "window shown at $shown_at, before the start page was answered at $answered_at"
+expect_field "$local_address" "$external_address"
+status_shot "$work/status.png"
+has_colour "$work/status.png" FF0000 || fail "status not red without java.exe"
+close_tool
+stop_site
+
+echo "--- run 3: no echo site"
+start_tool "$run"
+expect_field "$local_address" ""
+close_tool
+echo "ok"
