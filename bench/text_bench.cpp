@@ -1,7 +1,8 @@
-// Time per MB of FindText, ReplaceText and SplitText at 1 MB and 16 MB, beside a plain
-// std::string::find over the same data in the same run. The figures per MB must stay
-// about the same at both sizes: the helpers walk each text once. The plain split into
-// a vector shows what regrowing an array of a million pieces costs without the count
+// Time per MB of FindText, ReplaceText and SplitText at 1 MB and 16 MB, each beside
+// the plain std::string code a caller would write for the same result on the same
+// data in the same run, with the ratio of the two. The figures per MB must stay about
+// the same at both sizes: the helpers walk each text once. The plain split into a
+// vector shows what regrowing an array of a million pieces costs without the count
 // SplitText makes first.
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,9 @@ namespace {
 constexpr std::size_t kMegabyte = 1024 * 1024;
 constexpr char kDelimiter[] = "|";
 constexpr char kMarker[] = "|end|";
+// The marker's tail in capitals: ignoring case, a first letter is looked for in both cases.
+constexpr char kLetterFirst[] = "END|";
+constexpr char kLetterFirstAsInText[] = "end|";
 
 // ASCII words, common GBK characters and GBK characters whose trail byte is '|', '\'
 // or 'A', with a delimiter every few dozen bytes; the marker closes the text.
@@ -52,13 +56,19 @@ double MsPerMegabyte(std::size_t size, const std::function<std::size_t()>& run)
     return best / (static_cast<double>(size) / kMegabyte);
 }
 
-std::size_t FindEvery(const Text& text, const Text& search)
+// The plain replace a caller would write: pieces and the replacement into a new text.
+std::size_t ReplaceEvery(const Text& text, const Text& search, const Text& replacement)
 {
-    std::size_t found = 0;
-    for (std::size_t at = text.find(search); at != Text::npos; at = text.find(search, at + search.size())) {
-        ++found;
+    Text result;
+    result.reserve(text.size());
+    std::size_t copied = 0;
+    for (std::size_t at = text.find(search); at != Text::npos; at = text.find(search, copied)) {
+        result.append(text, copied, at - copied);
+        result += replacement;
+        copied = at + search.size();
     }
-    return found;
+    result.append(text, copied, Text::npos);
+    return result.size();
 }
 
 // The plain split a caller would write without the helpers: pieces into a vector.
@@ -78,16 +88,24 @@ void Report(std::size_t megabytes)
 {
     const std::size_t size = megabytes * kMegabyte;
     const Text text = MakeText(size);
-    const auto line = [&](const char* what, const std::function<std::size_t()>& run) {
-        std::printf("%3zu MB  %-40s %8.3f ms/MB\n", megabytes, what, MsPerMegabyte(size, run));
+    const auto compare = [&](const char* plain, const std::function<std::size_t()>& runPlain, const char* helper,
+                             const std::function<std::size_t()>& runHelper) {
+        const double plainMs = MsPerMegabyte(size, runPlain);
+        const double helperMs = MsPerMegabyte(size, runHelper);
+        std::printf("%3zu MB  %-44s %8.3f ms/MB\n", megabytes, plain, plainMs);
+        std::printf("%3zu MB  %-44s %8.3f ms/MB  %5.2f x\n", megabytes, helper, helperMs, helperMs / plainMs);
     };
-    line("std::string::find marker", [&] { return text.find(kMarker); });
-    line("FindText marker", [&] { return static_cast<std::size_t>(FindText(text, kMarker)); });
-    line("FindText marker, case ignored", [&] { return static_cast<std::size_t>(FindText(text, kMarker, 1, true)); });
-    line("std::string::find loop over every '|'", [&] { return FindEvery(text, kDelimiter); });
-    line("ReplaceText every '|'", [&] { return ReplaceText(text, kDelimiter, "/").size(); });
-    line("std::string::find split into a vector", [&] { return SplitEvery(text, kDelimiter); });
-    line("SplitText at '|'", [&] { return static_cast<std::size_t>(SplitText(text, kDelimiter).Count()); });
+    const auto find = [&](const char* search) { return [&text, search] { return text.find(search); }; };
+    compare("std::string::find marker", find(kMarker), "FindText marker",
+            [&] { return static_cast<std::size_t>(FindText(text, kMarker)); });
+    compare("std::string::find marker", find(kMarker), "FindText marker, case ignored",
+            [&] { return static_cast<std::size_t>(FindText(text, kMarker, 1, true)); });
+    compare("std::string::find \"end|\"", find(kLetterFirstAsInText), "FindText \"END|\", case ignored",
+            [&] { return static_cast<std::size_t>(FindText(text, kLetterFirst, 1, true)); });
+    compare("std::string::find loop replacing every '|'", [&] { return ReplaceEvery(text, kDelimiter, "/"); },
+            "ReplaceText every '|'", [&] { return ReplaceText(text, kDelimiter, "/").size(); });
+    compare("std::string::find split into a vector", [&] { return SplitEvery(text, kDelimiter); },
+            "SplitText at '|'", [&] { return static_cast<std::size_t>(SplitText(text, kDelimiter).Count()); });
 }
 
 }  // namespace

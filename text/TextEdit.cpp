@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "text/CharWalk.h"
+#include "text/LowerCaseBytes.h"
 
 namespace {
 
@@ -74,12 +75,10 @@ Text RemoveSpaces(const Text& text)
 
 Text ToLowerCase(const Text& text)
 {
-    Text lower(text);
-    for (std::size_t at = 0, length = 0; at < lower.size(); at += length) {
-        length = CharLengthAt(lower, at);
-        if (length == 1 && lower[at] >= 'A' && lower[at] <= 'Z') {
-            lower[at] = static_cast<char>(lower[at] - 'A' + 'a');
-        }
+    LowerCaseBytes bytes(text);
+    Text lower(text.size(), '\0');
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        lower[at] = bytes.At(at);
     }
     return lower;
 }

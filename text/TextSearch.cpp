@@ -5,7 +5,6 @@
 
 #include "text/ByteMatcher.h"
 #include "text/CharWalk.h"
-#include "text/TextEdit.h"
 
 namespace {
 
@@ -18,8 +17,8 @@ std::size_t StartOffset(int start) { return start < 1 ? 0 : static_cast<std::siz
 // and the character walk both only move forward.
 class CharMatches {
 public:
-    CharMatches(const Text& text, const Text& search, std::size_t from, std::size_t end)
-        : text_(text), length_(search.size()), end_(end), matcher_(search), walk_(text)
+    CharMatches(const Text& text, const Text& search, std::size_t from, std::size_t end, bool ignoreCase)
+        : length_(search.size()), matcher_(text, end, search, ignoreCase), walk_(text)
     {
         matcher_.RestartAt(from);
     }
@@ -28,7 +27,7 @@ public:
     std::size_t Next()
     {
         for (;;) {
-            const std::size_t at = matcher_.Next(text_, end_);
+            const std::size_t at = matcher_.Next();
             if (at == npos || walk_.StartAtOrAfter(at) == at) {
                 return at;
             }
@@ -39,32 +38,9 @@ public:
     void SkipPast(std::size_t at) { matcher_.RestartAt(at + length_); }
 
 private:
-    const Text& text_;
     std::size_t length_;
-    std::size_t end_;
     ByteMatcher matcher_;
     CharWalk walk_;
-};
-
-// The texts a search compares: case folded copies when case is ignored. Folding keeps
-// every byte's place and every character's bounds, so positions carry over.
-struct SearchTexts {
-    SearchTexts(const Text& text, const Text& search, bool ignoreCase)
-    {
-        if (ignoreCase) {
-            foldedText = ToLowerCase(text);
-            foldedSearch = ToLowerCase(search);
-        }
-        this->text = ignoreCase ? &foldedText : &text;
-        this->search = ignoreCase ? &foldedSearch : &search;
-    }
-    SearchTexts(const SearchTexts&) = delete;
-    SearchTexts& operator=(const SearchTexts&) = delete;
-
-    Text foldedText;
-    Text foldedSearch;
-    const Text* text;
-    const Text* search;
 };
 
 int ToPosition(std::size_t offset) { return offset == npos ? -1 : static_cast<int>(offset) + 1; }
@@ -80,8 +56,7 @@ int FindText(const Text& text, const Text& search, int start, bool ignoreCase)
     if (search.empty()) {
         return 1;
     }
-    const SearchTexts texts(text, search, ignoreCase);
-    CharMatches matches(*texts.text, *texts.search, from, text.size());
+    CharMatches matches(text, search, from, text.size(), ignoreCase);
     return ToPosition(matches.Next());
 }
 
@@ -102,8 +77,7 @@ int FindTextReverse(const Text& text, const Text& search, std::optional<int> sta
         return 1;
     }
     // Character bounds are only known walking forward, so keep the last forward match.
-    const SearchTexts texts(text, search, ignoreCase);
-    CharMatches matches(*texts.text, *texts.search, 0, end);
+    CharMatches matches(text, search, 0, end, ignoreCase);
     std::size_t last = npos;
     for (std::size_t at = matches.Next(); at != npos; at = matches.Next()) {
         last = at;
@@ -118,8 +92,7 @@ Text ReplaceText(const Text& text, const Text& search, const Text& replacement, 
     if (search.empty() || from >= text.size() || (count && *count <= 0)) {
         return text;
     }
-    const SearchTexts texts(text, search, ignoreCase);
-    CharMatches matches(*texts.text, *texts.search, from, text.size());
+    CharMatches matches(text, search, from, text.size(), ignoreCase);
     Text result;
     result.reserve(text.size());
     std::size_t copied = 0;
@@ -150,14 +123,14 @@ TextArray SplitText(const Text& text, const Text& delimiter)
     // Counting first spares the array's regrowth, which costs more than a second
     // search once a text has hundreds of thousands of pieces.
     int count = 1;
-    CharMatches counted(text, delimiter, 0, text.size());
+    CharMatches counted(text, delimiter, 0, text.size(), false);
     for (std::size_t at = counted.Next(); at != npos; at = counted.Next()) {
         ++count;
         counted.SkipPast(at);
     }
     pieces.Reserve(count);
 
-    CharMatches matches(text, delimiter, 0, text.size());
+    CharMatches matches(text, delimiter, 0, text.size(), false);
     std::size_t pieceStart = 0;
     for (std::size_t at = matches.Next(); at != npos; at = matches.Next()) {
         pieces.Append(text.substr(pieceStart, at - pieceStart));

@@ -54,11 +54,31 @@ TEST(FindText, Table)
         {"match ends inside a char", "a\x81" "A", "a\x81", 1, false, 1},
         {"ignore case leaves trail bytes alone", "\x81" "a" "\x81" "A", "\x81" "A", 1, true, 3},
         {"ignore case skips trail", "\x81" "A" "a", "a", 1, true, 3},
+        {"ignore case, capital in the text", "xxA", "a", 1, true, 3},
+        {"ignore case, capital searched", "xAa", "A", 1, true, 2},
+        {"ignore case, trail in the search stays as it is", "\x81" "a" "\x81" "A", "\x81" "A", 1, true, 3},
+        {"ignore case, capital trail never folds", "\x81" "A", "\x81" "a", 1, true, -1},
+        // Two leads make one character, so the capital after them is a character of its own.
+        {"ignore case, capital after a lead pair", "\x81\x81" "A", "a", 1, true, 3},
+        {"ignore case, capital after three leads", "\x81\x81\x81" "Aa", "a", 1, true, 5},
+        {"ignore case, lone lead byte at the end", "aB\x81", "b\x81", 1, true, 2},
         {"overlapping candidates", "aaab", "aab", 1, false, 2},
         {"pattern with borders", "aabaabaaab", "aabaaab", 1, false, 4},
     };
     for (const FindCase& c : cases) {
         EXPECT_EQ(FindText(c.text, c.search, c.start, c.ignoreCase), c.expected) << c.label;
+    }
+}
+
+// Ignoring case, both cases of a first letter are looked for a block of bytes at a time.
+TEST(FindText, IgnoringCaseFindsAFirstLetterFarIn)
+{
+    for (const std::size_t at : {4095u, 4096u, 4097u, 9000u}) {
+        Text text(10000, 'x');
+        text[at] = 'A';
+        EXPECT_EQ(FindText(text, "a", 1, true), static_cast<int>(at) + 1) << at;
+        text.replace(at - 1, 1, "\x81");
+        EXPECT_EQ(FindText(text, "a", 1, true), -1) << "trail at " << at;
     }
 }
 
@@ -197,45 +217,60 @@ TEST(SplitText, ArrayIsIndexedFromOne)
     EXPECT_EQ(pieces.Item(2), "y");
 }
 
-// Plain reference: character starts by a walk from byte 1, then a byte compare at each.
-std::vector<bool> ReferenceCharStarts(const Text& text)
+// Plain reference: character starts by a walk from byte 1, then a byte compare at each;
+// ignoring case, both texts are folded whole first, capitals that are characters of
+// their own to small letters.
+Text ReferenceFold(const Text& text)
 {
+    Text folded(text);
+    for (std::size_t at = 0; at < text.size(); at += static_cast<unsigned char>(text[at]) >= 0x80 ? 2 : 1) {
+        if (text[at] >= 'A' && text[at] <= 'Z') {
+            folded[at] = static_cast<char>(text[at] - 'A' + 'a');
+        }
+    }
+    return folded;
+}
+
+std::vector<bool> ReferenceMatchStarts(const Text& text, const Text& search, bool ignoreCase)
+{
+    const Text compared = ignoreCase ? ReferenceFold(text) : text;
+    const Text wanted = ignoreCase ? ReferenceFold(search) : search;
     std::vector<bool> starts(text.size(), false);
     for (std::size_t at = 0; at < text.size(); at += static_cast<unsigned char>(text[at]) >= 0x80 ? 2 : 1) {
-        starts[at] = true;
+        starts[at] = compared.compare(at, wanted.size(), wanted) == 0;
     }
     return starts;
 }
 
-int ReferenceFind(const Text& text, const Text& search, std::size_t from)
+int ReferenceFind(const Text& text, const Text& search, std::size_t from, bool ignoreCase)
 {
-    const std::vector<bool> starts = ReferenceCharStarts(text);
-    for (std::size_t at = from; at + search.size() <= text.size(); ++at) {
-        if (starts[at] && text.compare(at, search.size(), search) == 0) {
+    const std::vector<bool> matches = ReferenceMatchStarts(text, search, ignoreCase);
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (matches[at]) {
             return static_cast<int>(at) + 1;
         }
     }
     return -1;
 }
 
-int ReferenceFindReverse(const Text& text, const Text& search, std::size_t end)
+int ReferenceFindReverse(const Text& text, const Text& search, std::size_t end, bool ignoreCase)
 {
-    const std::vector<bool> starts = ReferenceCharStarts(text);
+    const std::vector<bool> matches = ReferenceMatchStarts(text, search, ignoreCase);
     int last = -1;
     for (std::size_t at = 0; at + search.size() <= end; ++at) {
-        if (starts[at] && text.compare(at, search.size(), search) == 0) {
+        if (matches[at]) {
             last = static_cast<int>(at) + 1;
         }
     }
     return last;
 }
 
-Text ReferenceReplace(const Text& text, const Text& search, const Text& replacement)
+Text ReferenceReplace(const Text& text, const Text& search, const Text& replacement, bool ignoreCase)
 {
-    const std::vector<bool> starts = ReferenceCharStarts(text);
+    const std::vector<bool> matches = ReferenceMatchStarts(text, search, ignoreCase);
     Text result;
     for (std::size_t at = 0; at < text.size();) {
-        if (starts[at] && text.compare(at, search.size(), search) == 0) {
+        if (matches[at]) {
             result += replacement;
             at += search.size();
         } else {
@@ -269,13 +304,20 @@ TEST(TextSearch, AgreesWithPlainReferenceOnGeneratedTexts)
         }
         const std::string where = "text " + ::testing::PrintToString(text) + " search " +
                                   ::testing::PrintToString(search) + " start ";
-        for (std::size_t from = 0; from <= text.size(); ++from) {
-            const int start = static_cast<int>(from) + 1;
-            ASSERT_EQ(FindText(text, search, start), ReferenceFind(text, search, from)) << where << start;
-            ASSERT_EQ(FindTextReverse(text, search, start), ReferenceFindReverse(text, search, from))
-                << where << start;
+        for (const bool ignoreCase : {false, true}) {
+            const std::string how = ignoreCase ? " ignoring case" : "";
+            for (std::size_t from = 0; from <= text.size(); ++from) {
+                const int start = static_cast<int>(from) + 1;
+                ASSERT_EQ(FindText(text, search, start, ignoreCase), ReferenceFind(text, search, from, ignoreCase))
+                    << where << start << how;
+                ASSERT_EQ(FindTextReverse(text, search, start, ignoreCase),
+                          ReferenceFindReverse(text, search, from, ignoreCase))
+                    << where << start << how;
+            }
+            ASSERT_EQ(ReplaceText(text, search, "#", 1, std::nullopt, ignoreCase),
+                      ReferenceReplace(text, search, "#", ignoreCase))
+                << where << how;
         }
-        ASSERT_EQ(ReplaceText(text, search, "#"), ReferenceReplace(text, search, "#")) << where;
     }
 }
 
