@@ -10,45 +10,13 @@ exe=$1
 source "$(dirname "$0")/support/e2e.sh"
 e2e_start_work
 
-# The tool's visible X windows, one "x y width height" line each.
-shown_windows() {
-  local w
-  for w in $(xdotool search --onlyvisible --class tarnvale.exe 2>/dev/null || true); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    echo "$X $Y $WIDTH $HEIGHT"
-  done
-}
-
-wait_for() {  # description, then a command that succeeds when it holds
-  local what=$1
-  shift
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what"
-}
-
-none_shown() { [ -z "$(shown_windows)" ]; }
-main_window_centred() { shown_windows | grep -qx '328 191 367 386'; }
 menu_below_pointer() { shown_windows | awk -v top=$((slot[1] - 5)) '$2 == top { found = 1 } END { exit !found }'; }
-
-minimise_to_tray() {
-  xdotool mousemove "${minimise[@]}" click 1
-  wait_for "window still shown after minimising" none_shown
-}
 
 cp "$exe" "$work/Tarnvale.exe"
 start_tool "$work"
 minimise_to_tray
 
-# Icons sit in 20 x 20 slots from the tray window's left edge; a click before the window
-# is mapped is lost, so wait until it is on view.
-tray=
-find_tray() { tray=$(xdotool search --onlyvisible --name 'Wine System Tray' 2>/dev/null | head -1 || true); [ -n "$tray" ]; }
-wait_for "no tray window" find_tray
-eval "$(xdotool getwindowgeometry --shell "$tray")"
-slot=($((X + 10)) $((Y + 10)))
+find_tray_slot
 
 xdotool mousemove "${slot[@]}" click 1
 wait_for "left click did not bring the window back to 328,191" main_window_centred

@@ -19,6 +19,8 @@ save=(661 299)           # 按钮EX3
 period=(476 362)         # 编辑框EX3
 detection=(384 398)      # 按钮EX2
 status='200x40+487+525'  # 按钮EX1
+detection_button='80x32+344+382'  # 按钮EX2
+detection_label='166x24+514+388'  # 标签EX9
 minimise=(665 199)        # the frame's minimise button
 background=(400 545)     # the window's own face, below every console
 
@@ -77,7 +79,7 @@ end_processes() {  # name...
 }
 
 status_shot() {  # file: the status button 按钮EX1 as shown
-  import -window root -crop "$status" +repage "$1"
+  picture "$status" "$1"
 }
 
 has_colour() {  # file, colour as RRGGBB hex: some pixel has exactly that colour
@@ -89,4 +91,50 @@ has_colour() {  # file, colour as RRGGBB hex: some pixel has exactly that colour
 
 same_picture() {  # file file
   [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
+}
+
+# The tool's visible X windows, one "x y width height" line each.
+shown_windows() {
+  local w
+  for w in $(xdotool search --onlyvisible --class tarnvale.exe 2>/dev/null || true); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    echo "$X $Y $WIDTH $HEIGHT"
+  done
+}
+
+wait_for() {  # description, then a command that succeeds when it holds
+  local what=$1
+  shift
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+
+none_shown() { [ -z "$(shown_windows)" ]; }
+main_window_centred() { shown_windows | grep -qx '328 191 367 386'; }
+
+# Restart consoles open at the top-left above the tool, and without a window manager a
+# click does not raise a window: the tool is raised first, as an operator brings it forward.
+minimise_to_tray() {
+  xdotool windowraise "$window"
+  xdotool mousemove "${minimise[@]}" click 1
+  wait_for "window still shown after minimising" none_shown
+}
+
+# Sets slot to the centre of the first icon slot of Wine's own tray window (no desktop
+# tray under Xvfb). Icons sit in 20 x 20 slots from its left edge; a click before the
+# window is mapped is lost, so this waits until it is on view.
+find_tray_slot() {
+  local tray=
+  find_tray() { tray=$(xdotool search --onlyvisible --name 'Wine System Tray' 2>/dev/null | head -1 || true); [ -n "$tray" ]; }
+  wait_for "no tray window" find_tray
+  xdotool windowraise "$tray"
+  eval "$(xdotool getwindowgeometry --shell "$tray")"
+  slot=($((X + 10)) $((Y + 10)))
+}
+
+picture() {  # geometry, file: that part of the screen
+  import -window root -crop "$1" +repage "$2"
 }
