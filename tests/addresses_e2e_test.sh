@@ -21,7 +21,7 @@ echo_host=www.ip138.com        # the echo site the program has built in
 local_address=192.0.2.44       # never contacted: only what this machine's name resolves to
 external_address=203.0.113.7
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/addresses.XXXXXX")
+e2e_start_work java.exe
 site=
 stop_site() {
   if [ -n "$site" ]; then
@@ -30,13 +30,7 @@ stop_site() {
     site=
   fi
 }
-cleanup() {
-  e2e_cleanup_tool
-  stop_site
-  end_processes java.exe
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_site; e2e_finish' EXIT
 
 printf '127.0.0.1 localhost\n127.0.0.1 %s\n%s %s\n' "$echo_host" "$local_address" "$(hostname)" >"$work/hosts"
 mount --bind "$work/hosts" /etc/hosts

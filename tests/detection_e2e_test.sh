@@ -13,13 +13,7 @@ exe=$1
 stand_in=$2
 # shellcheck source=tests/support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/detection.XXXXXX")
-cleanup() {
-  e2e_cleanup_tool
-  end_processes java.exe cmd.exe
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_start_work java.exe cmd.exe
 
 set_period_and_switch_on() {  # milliseconds
   # The pointer stays over the window: without a window manager, keys go where it is.

@@ -10,13 +10,7 @@ exe=$1
 stand_in=$2
 # shellcheck source=tests/support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/session.XXXXXX")
-cleanup() {
-  e2e_cleanup_tool
-  end_processes java.exe cmd.exe
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_start_work java.exe cmd.exe
 
 java_starts() {
   if [ -f "$work/java.exe.log" ]; then grep -c . "$work/java.exe.log" || true; else echo 0; fi

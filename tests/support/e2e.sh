@@ -30,10 +30,18 @@ e2e_cleanup_tool() {
   fi
 }
 
-# A scratch folder in $work; at exit the tool is ended and the folder removed.
-e2e_start_work() {
+# A scratch folder in $work; at exit the tool is ended, then every process of the names
+# given (what the tool started), and the folder is removed.
+e2e_start_work() {  # names of processes to end at exit
   work=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
-  trap 'e2e_cleanup_tool; rm -rf "$work"' EXIT
+  e2e_leftovers=("$@")
+  trap e2e_finish EXIT
+}
+
+e2e_finish() {
+  e2e_cleanup_tool
+  end_processes "${e2e_leftovers[@]}"
+  rm -rf "$work"
 }
 
 # Starts folder/Tarnvale.exe with the folder as its working directory; waits for its window.
