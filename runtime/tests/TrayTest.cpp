@@ -16,7 +16,8 @@
 
 namespace {
 
-// One notification-area request as the tray icon made it; passed on to the system.
+// One notification-area request as the tray icon made it; passed on to the system unless
+// the test has the notification area refuse additions.
 struct TrayCall {
     DWORD message;
     NOTIFYICONDATAA record;
@@ -26,6 +27,9 @@ class RecordingTray : public TraySeam {
 public:
     BOOL Notify(DWORD message, NOTIFYICONDATAA* data) override {
         calls.push_back({message, *data});
+        if (refuseAdd && message == NIM_ADD) {
+            return FALSE;
+        }
         return TraySeam::Notify(message, data);
     }
     std::vector<DWORD> Messages() const {
@@ -36,6 +40,7 @@ public:
         return messages;
     }
     std::vector<TrayCall> calls;
+    bool refuseAdd = false;
 };
 
 bool IconAlive(HICON icon) {
@@ -153,6 +158,25 @@ TEST_F(TrayTest, LeftReleaseBringsTheWindowBackCentredAndRemovesTheIcon) {
     EXPECT_EQ(removal.message, static_cast<DWORD>(NIM_DELETE));
     EXPECT_EQ(removal.record.uID, 100u);
     EXPECT_EQ(removal.record.uFlags, 0u);
+    EXPECT_FALSE(IconAlive(icon));
+    EXPECT_FALSE(window_->TrayIconShown());
+}
+
+TEST_F(TrayTest, IconTheNotificationAreaRefusedCountsAsShownAndIsStillRemoved) {
+    HWND window = LoadWithTray();
+    tray_.refuseAdd = true;
+    Minimise();
+    ASSERT_EQ(tray_.Messages(), (std::vector<DWORD>{NIM_ADD}));
+    const HICON icon = tray_.calls[0].record.hIcon;
+    EXPECT_TRUE(window_->TrayIconShown());
+    EXPECT_TRUE(IconAlive(icon));
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_FALSE(IsWindowVisible(window));
+
+    TrayMessage(WM_LBUTTONUP);
+    EXPECT_TRUE(IsWindowVisible(window));
+    ASSERT_EQ(tray_.Messages(), (std::vector<DWORD>{NIM_ADD, NIM_DELETE}));
+    EXPECT_EQ(tray_.calls[1].record.uID, 100u);
     EXPECT_FALSE(IconAlive(icon));
     EXPECT_FALSE(window_->TrayIconShown());
 }
