@@ -1,7 +1,7 @@
 #pragma once
-// Binding system functions by name at first use. A library or function that cannot be
-// found ends the program with the runtime's error box naming it, rather than leaving a
-// null pointer to be called later.
+// Binding system functions by name. A library or function that cannot be found ends the
+// program with the runtime's error box naming it, rather than leaving a null pointer to be
+// called later.
 
 #include <windows.h>
 
@@ -25,3 +25,29 @@ void BindSystemFunction(HMODULE module, const char* name, Function*& target)
         EndWithRuntimeError(name);
     }
 }
+
+// A system function, called through a pointer of type Pointer, that is bound on its own
+// first call from the module that library() gives then.
+template <class Pointer>
+class SystemFunction {
+public:
+    constexpr SystemFunction(HMODULE (*library)(), const char* name) : library_(library), name_(name) {}
+
+    template <class... Args>
+    auto operator()(Args... args) const
+    {
+        if (function_ == nullptr) {
+            BindSystemFunction(library_(), name_, function_);
+        }
+        return function_(args...);
+    }
+
+    // Puts another function in the system's place, for tests; nullptr binds the system's
+    // again at the next call.
+    void Replace(Pointer function) { function_ = function; }
+
+private:
+    HMODULE (*library_)();
+    const char* name_;
+    mutable Pointer function_ = nullptr;
+};

@@ -1,27 +1,22 @@
 #include "web/WinInet.h"
 
-#include "runtime/SystemFunctions.h"
-
 namespace {
 
-WinInet BindAll()
+HMODULE WinInetLibrary()
 {
-    const HMODULE wininet = LoadSystemLibrary("wininet.dll");
-    WinInet api{};
-    BindSystemFunction(wininet, "InternetOpenA", api.internetOpenA);
-    BindSystemFunction(wininet, "InternetConnectA", api.internetConnectA);
-    BindSystemFunction(wininet, "HttpOpenRequestA", api.httpOpenRequestA);
-    BindSystemFunction(wininet, "HttpSendRequestA", api.httpSendRequestA);
-    BindSystemFunction(wininet, "InternetReadFile", api.internetReadFile);
-    BindSystemFunction(wininet, "HttpQueryInfoA", api.httpQueryInfoA);
-    BindSystemFunction(wininet, "InternetCloseHandle", api.internetCloseHandle);
-    return api;
+    static const HMODULE wininet = LoadSystemLibrary("wininet.dll");
+    return wininet;
 }
 
 }  // namespace
 
-const WinInet& BoundWinInet()
+WinInet& BoundWinInet()
 {
-    static const WinInet api = BindAll();
+    static WinInet api{
+        {WinInetLibrary, "InternetOpenA"},    {WinInetLibrary, "InternetConnectA"},
+        {WinInetLibrary, "HttpOpenRequestA"}, {WinInetLibrary, "HttpSendRequestA"},
+        {WinInetLibrary, "InternetReadFile"}, {WinInetLibrary, "HttpQueryInfoA"},
+        {WinInetLibrary, "InternetCloseHandle"},
+    };
     return api;
 }

@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "web/HttpRequestPage.h"
+#include "web/WinInet.h"
 #include "web/tests/LoopbackServer.h"
 
 namespace {
@@ -228,20 +230,103 @@ TEST(HttpRequestPage, UnreachableServer)
     EXPECT_EQ(postBytes, Bytes("p=1"));
 }
 
-TEST(HttpRequestPage, HandleThatCannotBeOpenedTouchesNoVariable)
+// A POST of url that ends early: the empty body, and none of the caller's variables touched.
+void ExpectFailureTouchingNoVariable(const Text& url)
 {
-    // No host: the connection handle cannot be opened.
     Text cookies = "a=1";
     Text received = "r";
     Text headers = "h";
     Text rawHeaders = "raw";
-    ByteSet postBytes;
-    EXPECT_EQ(HttpRequestPage("", 1, "p", &cookies, &received, &headers, &rawHeaders, false, &postBytes), ByteSet());
+    ByteSet postBytes;  // would be filled from the text
+    EXPECT_EQ(HttpRequestPage(url, 1, "p", &cookies, &received, &headers, &rawHeaders, false, &postBytes), ByteSet());
     EXPECT_EQ(cookies, "a=1");
     EXPECT_EQ(received, "r");
     EXPECT_EQ(headers, "h");
     EXPECT_EQ(rawHeaders, "raw");
     EXPECT_EQ(postBytes, ByteSet());
+}
+
+TEST(HttpRequestPage, HandleThatCannotBeOpenedTouchesNoVariable)
+{
+    // No host: the connection handle cannot be opened.
+    ExpectFailureTouchingNoVariable("");
+}
+
+// Opening functions in WinINet's place that give the handles a case asks for, and a close
+// that records which handle went.
+const HINTERNET kInternet = reinterpret_cast<HINTERNET>(1);
+const HINTERNET kConnection = reinterpret_cast<HINTERNET>(2);
+HINTERNET g_internetGiven;
+HINTERNET g_connectionGiven;
+std::vector<std::string> g_calls;
+
+HINTERNET WINAPI OpenInternet(LPCSTR, DWORD, LPCSTR, LPCSTR, DWORD)
+{
+    g_calls.push_back("InternetOpenA");
+    return g_internetGiven;
+}
+
+HINTERNET WINAPI Connect(HINTERNET, LPCSTR, INTERNET_PORT, LPCSTR, LPCSTR, DWORD, DWORD, DWORD_PTR)
+{
+    g_calls.push_back("InternetConnectA");
+    return g_connectionGiven;
+}
+
+HINTERNET WINAPI OpenNoRequest(HINTERNET, LPCSTR, LPCSTR, LPCSTR, LPCSTR, LPCSTR*, DWORD, DWORD_PTR)
+{
+    g_calls.push_back("HttpOpenRequestA");
+    return nullptr;
+}
+
+BOOL WINAPI Close(HINTERNET handle)
+{
+    g_calls.push_back(handle == kInternet ? "close internet" : handle == kConnection ? "close connection" : "close ?");
+    return TRUE;
+}
+
+class HandleFailure : public testing::Test {
+protected:
+    HandleFailure()
+    {
+        WinInet& api = BoundWinInet();
+        api.internetOpenA.Replace(OpenInternet);
+        api.internetConnectA.Replace(Connect);
+        api.httpOpenRequestA.Replace(OpenNoRequest);
+        api.internetCloseHandle.Replace(Close);
+    }
+    ~HandleFailure() override
+    {
+        WinInet& api = BoundWinInet();
+        api.internetOpenA.Replace(nullptr);
+        api.internetConnectA.Replace(nullptr);
+        api.httpOpenRequestA.Replace(nullptr);
+        api.internetCloseHandle.Replace(nullptr);
+    }
+};
+
+TEST_F(HandleFailure, EndsAtTheFirstMissingHandleClosingTheOpenOnesInReverse)
+{
+    const struct {
+        const char* label;
+        HINTERNET internet;
+        HINTERNET connection;  // the request is never given
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"no internet handle", nullptr, kConnection, {"InternetOpenA"}},
+        {"no connection", kInternet, nullptr, {"InternetOpenA", "InternetConnectA", "close internet"}},
+        {"no request",
+         kInternet,
+         kConnection,
+         {"InternetOpenA", "InternetConnectA", "HttpOpenRequestA", "close connection", "close internet"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        g_internetGiven = c.internet;
+        g_connectionGiven = c.connection;
+        g_calls.clear();
+        ExpectFailureTouchingNoVariable("http://127.0.0.1:9/page");
+        EXPECT_EQ(g_calls, c.calls);
+    }
 }
 
 TEST(HttpRequestPage, RawHeaderBlockOf4999BytesFitsAnd5000DoNot)
