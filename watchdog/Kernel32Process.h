@@ -1,28 +1,30 @@
 #pragma once
-// The kernel32 process functions, bound by name at first use. The snapshot entry is
-// the ANSI record (tagPROCESSENTRY32) whatever the build's UNICODE setting, because
-// "Process32First"/"Process32Next" are the ANSI exports.
+// The kernel32 process functions, each bound by name on its own first call. The snapshot
+// entry is the ANSI record (tagPROCESSENTRY32) whatever the build's UNICODE setting,
+// because "Process32First"/"Process32Next" are the ANSI exports.
 
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "runtime/SystemFunctions.h"
 #include "runtime/UniqueResource.h"
 
 using ProcessEntryA = tagPROCESSENTRY32;
 static_assert(sizeof(ProcessEntryA) == (sizeof(void*) == 8 ? 304 : 296), "ANSI PROCESSENTRY32 layout");
 
 struct Kernel32Process {
-    HANDLE(WINAPI* createToolhelp32Snapshot)(DWORD flags, DWORD processId);
-    BOOL(WINAPI* process32First)(HANDLE snapshot, ProcessEntryA* entry);
-    BOOL(WINAPI* process32Next)(HANDLE snapshot, ProcessEntryA* entry);
-    BOOL(WINAPI* closeHandle)(HANDLE handle);
-    HANDLE(WINAPI* openProcess)(DWORD access, BOOL inherit, DWORD processId);
-    BOOL(WINAPI* terminateProcess)(HANDLE process, UINT exitCode);
-    DWORD(WINAPI* getCurrentProcessId)();
+    SystemFunction<HANDLE(WINAPI*)(DWORD flags, DWORD processId)> createToolhelp32Snapshot;
+    SystemFunction<BOOL(WINAPI*)(HANDLE snapshot, ProcessEntryA* entry)> process32First;
+    SystemFunction<BOOL(WINAPI*)(HANDLE snapshot, ProcessEntryA* entry)> process32Next;
+    SystemFunction<BOOL(WINAPI*)(HANDLE handle)> closeHandle;
+    SystemFunction<HANDLE(WINAPI*)(DWORD access, BOOL inherit, DWORD processId)> openProcess;
+    SystemFunction<BOOL(WINAPI*)(HANDLE process, UINT exitCode)> terminateProcess;
+    SystemFunction<DWORD(WINAPI*)()> getCurrentProcessId;
 };
 
-// The bound functions. A function that cannot be found ends the program with the
-// runtime's error box naming it, as every system function the runtime binds does.
+// The functions, each bound on its own first call. A function that cannot be found ends
+// the program with the runtime's error box naming it, as every system function the
+// runtime binds does.
 const Kernel32Process& BoundKernel32Process();
 
 // Closed through the bound CloseHandle, like every other call here.
