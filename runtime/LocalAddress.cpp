@@ -9,25 +9,25 @@
 namespace {
 
 struct WindowsSockets {
-    int(WSAAPI* wsaStartup)(WORD version, WSADATA* data);
-    hostent*(WSAAPI* gethostbyname)(const char* name);
-    char*(WSAAPI* inetNtoa)(in_addr address);
-    int(WSAAPI* wsaCleanup)();
+    SystemFunction<int(WSAAPI*)(WORD version, WSADATA* data)> wsaStartup;
+    SystemFunction<hostent*(WSAAPI*)(const char* name)> gethostbyname;
+    SystemFunction<char*(WSAAPI*)(in_addr address)> inetNtoa;
+    SystemFunction<int(WSAAPI*)()> wsaCleanup;
 };
 
-WindowsSockets BindAll() {
-    // The Windows Sockets 1.1 library.
-    const HMODULE wsock32 = LoadSystemLibrary("wsock32.dll");
-    WindowsSockets api{};
-    BindSystemFunction(wsock32, "WSAStartup", api.wsaStartup);
-    BindSystemFunction(wsock32, "gethostbyname", api.gethostbyname);
-    BindSystemFunction(wsock32, "inet_ntoa", api.inetNtoa);
-    BindSystemFunction(wsock32, "WSACleanup", api.wsaCleanup);
-    return api;
+// The Windows Sockets 1.1 library.
+HMODULE WindowsSocketsLibrary() {
+    static const HMODULE wsock32 = LoadSystemLibrary("wsock32.dll");
+    return wsock32;
 }
 
 const WindowsSockets& BoundWindowsSockets() {
-    static const WindowsSockets api = BindAll();
+    static const WindowsSockets api{
+        {WindowsSocketsLibrary, "WSAStartup"},
+        {WindowsSocketsLibrary, "gethostbyname"},
+        {WindowsSocketsLibrary, "inet_ntoa"},
+        {WindowsSocketsLibrary, "WSACleanup"},
+    };
     return api;
 }
 

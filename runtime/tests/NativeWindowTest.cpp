@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -111,7 +112,13 @@ TEST_F(NativeWindowTest, EveryUnitStandsAsTheWindowDataSays) {
         {Unit::编辑框EX4, 8, 286, 352, 40, "【本机IP】\r\n【外网IP】", 0, true},
         {Unit::按钮EX1, 159, 334, 200, 40, "【服务器状态】", 0x000000, true},
     };
-    Load();
+    // As loaded, before the created handler writes the status and the addresses.
+    WindowDefinition data = MainWindowData();
+    std::vector<EventBinding>& windowEvents = EntryOf(data, Unit::窗口).events;
+    windowEvents.erase(std::remove_if(windowEvents.begin(), windowEvents.end(),
+                                      [](const EventBinding& binding) { return binding.number == 0; }),
+                       windowEvents.end());
+    Load(data);
     for (const Expected& e : table) {
         SCOPED_TRACE(static_cast<int>(e.unit));
         const UnitPlace place = Model().PlaceInWindow(e.unit);
