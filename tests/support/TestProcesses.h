@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/UniqueResource.h"
+#include "tests/support/HandleTable.h"
 
 // A process started by a test; ended and waited for on destruction if it still runs.
 class TestProcess {
@@ -43,10 +44,6 @@ bool WaitUntilUnopenable(DWORD pid, DWORD timeoutMs = 30000);
 
 // Ids of the processes whose name is exactly name, in the snapshot's order.
 std::vector<DWORD> ListedIds(const std::string& name);
-
-// Handle values open in this process, asked one by one with GetHandleInformation:
-// GetProcessHandleCount always answers 0 under Wine and so proves nothing.
-std::vector<HANDLE> OpenHandleValues();
 
 // Runs the call and checks that it left the handle table as it found it.
 template <class Call>
