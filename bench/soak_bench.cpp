@@ -42,7 +42,7 @@ constexpr int kFirstSample = 10;
 // life: every tick finds the previous java.exe ended.
 constexpr std::int32_t kPeriodMs = 2500;
 constexpr int kServerLifeMs = 300;
-// Measured growth was 0 handles and 8 KB. A handle or 1.4 KB kept per start would add up
+// Measured growth was 0 handles and 4 to 8 KB. A handle or 1.4 KB kept per start would add up
 // to 190 handles or 260 KB over the 190 starts between the samples.
 constexpr long long kHandleTolerance = 2;
 constexpr long long kPrivateBytesTolerance = 256 * 1024;
@@ -64,6 +64,16 @@ Sample TakeSample() {
     }
     sample.handles = static_cast<long long>(OpenHandleValues().size());
     return sample;
+}
+
+// The main window without its created handler: that one asks the public echo site for the
+// external address, and a bench talks to no outside host.
+WindowDefinition WindowDataWithoutStartup() {
+    WindowDefinition data = MainWindowData();
+    std::vector<EventBinding>& events = data.units.front().events;  // the window's own
+    events.erase(std::remove_if(events.begin(), events.end(), [](const EventBinding& e) { return e.number == 0; }),
+                 events.end());
+    return data;
 }
 
 // One line per start of the stand-in.
@@ -154,7 +164,7 @@ int main() {
     DeleteFileA(log.c_str());
     SetEnvironmentVariableA("TARNVALE_STAND_IN_MS", std::to_string(kServerLifeMs).c_str());
 
-    std::unique_ptr<NativeWindow> tool = LoadWindow(MainWindowData());
+    std::unique_ptr<NativeWindow> tool = LoadWindow(WindowDataWithoutStartup());
     if (!tool) {
         std::printf("cannot load the window\n");
         return 2;
@@ -173,7 +183,6 @@ int main() {
     const auto begin = Clock::now();
     const auto end = begin + std::chrono::milliseconds(3 * kCycles * kPeriodMs);
     Sample first;
-    Sample last;
     int starts = 0;
     while (starts < kCycles && Clock::now() < end) {
         PumpMessages(50);
@@ -192,7 +201,7 @@ int main() {
             std::fflush(stdout);
         }
     }
-    last = TakeSample();
+    const Sample last = TakeSample();
     const double seconds = Milliseconds(Clock::now() - begin) / 1000;
     window.SetWriteObserver(nullptr);
     window.Fire(Unit::按钮EX2, 0);  // detection off
