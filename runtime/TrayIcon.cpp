@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "runtime/IconFromIco.h"
+#include "runtime/SystemFunctions.h"
 
 namespace {
 
@@ -16,7 +17,14 @@ NOTIFYICONDATAA RecordFor(HWND window) {
     return record;
 }
 
+HMODULE Shell32() { return LoadSystemLibrary("shell32.dll"); }
+
 }  // namespace
+
+BOOL TraySeam::Notify(DWORD message, NOTIFYICONDATAA* data) {
+    static const SystemFunction<BOOL(WINAPI*)(DWORD, NOTIFYICONDATAA*)> notify{Shell32, "Shell_NotifyIconA"};
+    return notify(message, data);
+}
 
 int TrayEventCode(UINT mouseMessage) {
     switch (mouseMessage) {

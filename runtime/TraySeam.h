@@ -7,5 +7,6 @@
 class TraySeam {
 public:
     virtual ~TraySeam() = default;
-    virtual BOOL Notify(DWORD message, NOTIFYICONDATAA* data) { return ::Shell_NotifyIconA(message, data); }
+    // Shell32 is bound on the first request: most runs never show the icon.
+    virtual BOOL Notify(DWORD message, NOTIFYICONDATAA* data);
 };
