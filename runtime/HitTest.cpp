@@ -36,7 +36,8 @@ HitTarget HitTest(const Window& window, const RECT& client, POINT point) {
     const std::vector<Unit> units = window.Units();
     // Later entries lie on top.
     for (auto it = units.rbegin(); it != units.rend(); ++it) {
-        if (window.DefinitionOf(*it).kind != UnitKind::Button) {
+        const UnitKind kind = window.DefinitionOf(*it).kind;
+        if (kind != UnitKind::Button && kind != UnitKind::EditBox) {
             continue;
         }
         const RECT box = ClientRectOf(window, *it);
@@ -44,7 +45,7 @@ HitTarget HitTest(const Window& window, const RECT& client, POINT point) {
             if (!window.IsShown(*it) || window.IsDisabled(*it)) {
                 break;
             }
-            return {Kind::Button, *it};
+            return {kind == UnitKind::Button ? Kind::Button : Kind::EditField, *it};
         }
     }
     if (framed && skin::InFrameDragArea(client, point)) {

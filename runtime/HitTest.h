@@ -6,9 +6,9 @@
 #include "runtime/Window.h"
 
 struct HitTarget {
-    enum class Kind { None, CloseButton, MinimiseButton, DragArea, Button };
+    enum class Kind { None, CloseButton, MinimiseButton, DragArea, Button, EditField };
     Kind kind = Kind::None;
-    Unit unit = Unit::窗口;  // the button, for Kind::Button
+    Unit unit = Unit::窗口;  // the button or the edit field
 
     bool operator==(const HitTarget& other) const { return kind == other.kind && unit == other.unit; }
     bool operator!=(const HitTarget& other) const { return !(*this == other); }
@@ -16,5 +16,6 @@ struct HitTarget {
 
 RECT ClientRectOf(const Window& window, Unit unit);
 
-// Only units that can take a press count: a disabled or hidden button is no target.
+// Only units that can take a press count: a disabled or hidden button or edit field is no
+// target. An edit field's place counts whole, the frame around its native EDIT included.
 HitTarget HitTest(const Window& window, const RECT& client, POINT point);

@@ -1,7 +1,5 @@
 #include "runtime/NativeWindow.h"
 
-#include <commctrl.h>
-
 #include "runtime/IconFromIco.h"
 #include "runtime/MenuBar.h"
 #include "runtime/PopupMenu.h"
@@ -44,14 +42,7 @@ POINT PointOf(LPARAM lParam) {
     return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
-// A press in an EDIT as a point of the whole field (x low 16 bits, y high 16 bits): the
-// EDIT stands inset in the frame the skin draws around it.
-std::int32_t PositionInField(const Window& model, Unit unit, LPARAM lParam) {
-    const RECT field = ClientRectOf(model, unit);
-    const RECT area = skin::EditTextArea(field);
-    const POINT at = PointOf(lParam);
-    return static_cast<std::int32_t>(MAKELONG(at.x + area.left - field.left, at.y + area.top - field.top));
-}
+Unit UnitOfEdit(HWND edit) { return static_cast<Unit>(GetDlgCtrlID(edit) - kFirstEditId); }
 
 }  // namespace
 
@@ -100,13 +91,11 @@ bool NativeWindow::CreateHost() {
     const int height = definition.place.height;
     const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    menuBar_ = BuildMenuBar(model_);
     // A fixed frame with a title bar and the close command, no minimise or maximise box.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     HWND window = CreateWindowExA(WS_EX_APPWINDOW, kHostClass, definition.title.c_str(), style, left, top, width,
-                                  height, nullptr, menuBar_.Get(), GetModuleHandleA(nullptr), this);
+                                  height, nullptr, nullptr, GetModuleHandleA(nullptr), this);
     if (window == nullptr) {
-        menuBar_.Reset();
         return false;
     }
     window_.Reset(window);
@@ -161,7 +150,9 @@ bool NativeWindow::CreateEdit(const UnitDefinition& entry) {
     edits_[entry.unit] = edit;
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(skin::UnitFont()), FALSE);
     SetWindowTextA(edit, model_.State(entry.unit).text.c_str());
-    return SetWindowSubclass(edit, EditProc, static_cast<UINT_PTR>(entry.unit), reinterpret_cast<DWORD_PTR>(this));
+    SetWindowLongPtrA(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    editProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
+    return editProc_ != nullptr;
 }
 
 bool NativeWindow::CreateTimer(const UnitDefinition& entry) {
@@ -183,6 +174,9 @@ void NativeWindow::FinishLoading() {
     }
     if (IsWindow(Handle())) {
         model_.Fire(Unit::窗口, 4);
+    }
+    if (IsWindow(Handle())) {
+        InstallMenuBar();
     }
     if (IsWindow(Handle()) && model_.State(Unit::窗口).visible) {
         ShowWindow(Handle(), SW_SHOWNORMAL);
@@ -255,7 +249,16 @@ void NativeWindow::ApplyShowState(std::int32_t state) {
 }
 
 void NativeWindow::RebuildMenuBar() {
+    if (!loading_) {
+        InstallMenuBar();
+    }
+}
+
+void NativeWindow::InstallMenuBar() {
     UniqueMenu bar = BuildMenuBar(model_);
+    if (bar.Get() == nullptr && menuBar_.Get() == nullptr) {
+        return;
+    }
     SetMenu(Handle(), bar.Get());
     menuBar_ = std::move(bar);
     DrawMenuBar(Handle());
@@ -297,19 +300,20 @@ LRESULT CALLBACK NativeWindow::TimerProc(HWND window, UINT message, WPARAM wPara
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK NativeWindow::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR unit,
-                                        DWORD_PTR self) {
-    NativeWindow& native = *reinterpret_cast<NativeWindow*>(self);
-    if (native.model_.IsDisabled(static_cast<Unit>(unit)) && RefuseInput(edit, message)) {
+LRESULT CALLBACK NativeWindow::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    NativeWindow& native = *reinterpret_cast<NativeWindow*>(GetWindowLongPtrA(edit, GWLP_USERDATA));
+    const Unit unit = UnitOfEdit(edit);
+    if (native.model_.IsDisabled(unit) && RefuseInput(edit, message)) {
         return message == WM_SETCURSOR ? TRUE : 0;
     }
     if (message == WM_LBUTTONDOWN) {
-        native.model_.Fire(static_cast<Unit>(unit), 4, PositionInField(native.model_, static_cast<Unit>(unit), lParam),
-                           static_cast<std::int32_t>(wParam));
-    } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(edit, EditProc, unit);
+        // The EDIT stands inset in the frame the skin draws.
+        const RECT field = ClientRectOf(native.model_, unit);
+        const RECT area = skin::EditTextArea(field);
+        const POINT at = PointOf(lParam);
+        native.PressField(unit, POINT{at.x + area.left - field.left, at.y + area.top - field.top}, wParam);
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return CallWindowProcA(native.editProc_, edit, message, wParam, lParam);
 }
 
 LRESULT CALLBACK NativeWindow::HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -349,7 +353,7 @@ LRESULT NativeWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             SetHot({});
             return 0;
         case WM_LBUTTONDOWN:
-            OnLeftDown(PointOf(lParam));
+            OnLeftDown(PointOf(lParam), wParam);
             return 0;
         case WM_LBUTTONUP:
             OnLeftUp(PointOf(lParam));
@@ -433,15 +437,28 @@ void NativeWindow::OnPointerMove(POINT point) {
     SetHot(HitTest(model_, ClientArea(), point));
 }
 
-void NativeWindow::OnLeftDown(POINT point) {
+void NativeWindow::OnLeftDown(POINT point, WPARAM keys) {
     const HitTarget target = HitTest(model_, ClientArea(), point);
     if (target.kind == HitTarget::Kind::None || target.kind == HitTarget::Kind::DragArea) {
+        return;
+    }
+    if (target.kind == HitTarget::Kind::EditField) {
+        // Around the inset EDIT, inside the frame the skin draws: the EDIT would take the
+        // focus on a press of its own.
+        const RECT field = ClientRectOf(model_, target.unit);
+        PressField(target.unit, POINT{point.x - field.left, point.y - field.top}, keys);
+        SetFocus(EditHandle(target.unit));
         return;
     }
     SetCapture(Handle());
     pressed_ = target;
     hot_ = target;
     InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void NativeWindow::PressField(Unit unit, POINT inField, WPARAM keys) {
+    // x in the low 16 bits, y in the high 16 bits.
+    model_.Fire(unit, 4, static_cast<std::int32_t>(MAKELONG(inField.x, inField.y)), static_cast<std::int32_t>(keys));
 }
 
 void NativeWindow::OnLeftUp(POINT point) {
@@ -477,7 +494,7 @@ void NativeWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
             HWND edit = reinterpret_cast<HWND>(lParam);
             Text content(static_cast<std::size_t>(GetWindowTextLengthA(edit)) + 1, '\0');
             content.resize(static_cast<std::size_t>(GetWindowTextA(edit, content.data(), static_cast<int>(content.size()))));
-            model_.StoreEditContent(static_cast<Unit>(LOWORD(wParam) - kFirstEditId), content);
+            model_.StoreEditContent(UnitOfEdit(edit), content);
         }
         return;
     }
@@ -497,7 +514,7 @@ void NativeWindow::OnTrayCallback(WPARAM id, LPARAM mouseMessage) {
 
 LRESULT NativeWindow::EditColours(HDC dc, HWND edit) {
     // The unit's state, not the EDIT's: a disabled unit is an enabled read-only EDIT.
-    const bool disabled = model_.IsDisabled(static_cast<Unit>(GetDlgCtrlID(edit) - kFirstEditId));
+    const bool disabled = model_.IsDisabled(UnitOfEdit(edit));
     HBRUSH brush = skin::EditBackground(disabled);
     LOGBRUSH fill{};
     GetObjectA(brush, sizeof fill, &fill);

@@ -1,6 +1,7 @@
 #pragma once
 // The window on the screen: one host window that paints and hit-tests the windowless
-// units, native EDIT children for the edit fields, and a hidden window per timer.
+// units and the edit fields' frames, native EDIT children for the edit fields' text, and
+// a hidden window per timer.
 
 #include <windows.h>
 
@@ -58,12 +59,14 @@ private:
 
     static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK TimerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR unit);
+    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void OnPointerMove(POINT point);
-    void OnLeftDown(POINT point);
+    void OnLeftDown(POINT point, WPARAM keys);
+    // Event 4 of an edit field, with the point measured from the field's corner.
+    void PressField(Unit unit, POINT inField, WPARAM keys);
+    void InstallMenuBar();
     void OnLeftUp(POINT point);
     void SetHot(HitTarget hot);
     void OnCommand(WPARAM wParam, LPARAM lParam);
@@ -79,11 +82,14 @@ private:
     UniqueIcon smallIcon_;
     std::map<Unit, UniqueWindow> timers_;
     std::map<Unit, HWND> edits_;  // children: destroyed with the window
+    WNDPROC editProc_ = nullptr;  // the EDIT class's own
     TimerSeam systemTimers_;
     TimerSeam* timerSeam_ = &systemTimers_;
     TrayIcon tray_;
     HitTarget hot_;
     HitTarget pressed_;
     bool tracking_ = false;
-    bool loading_ = true;  // the loading events come in their own order
+    // The loading events come in their own order, and the menu bar is built once they have
+    // run: the created handler may take its only item away again.
+    bool loading_ = true;
 };

@@ -346,4 +346,69 @@ TEST_F(NativeWindowTest, DisabledUnitsRaiseNoEventOnAPress) {
     EXPECT_EQ(g_clicks, (std::vector<std::string>{"按钮EX2", "编辑框EX1 1 at 50,13"}));
 }
 
+std::vector<POINT> g_presses;
+
+TEST_F(NativeWindowTest, APressAnywhereInAnEnabledFieldCountsFromItsCorner) {
+    struct Case {
+        const char* label;
+        Unit unit;
+        POINT at;  // from the field's corner
+    };
+    // 编辑框EX1 is 104 x 26, 编辑框EX2 226 x 26: the frame the skin draws around the EDIT
+    // counts as much as the EDIT itself.
+    const Case cases[] = {
+        {"top-left corner", Unit::编辑框EX1, {0, 0}},
+        {"top edge", Unit::编辑框EX1, {52, 0}},
+        {"top-right corner", Unit::编辑框EX1, {103, 0}},
+        {"right edge", Unit::编辑框EX1, {103, 13}},
+        {"bottom-right corner", Unit::编辑框EX1, {103, 25}},
+        {"bottom edge", Unit::编辑框EX1, {52, 25}},
+        {"bottom-left corner", Unit::编辑框EX1, {0, 25}},
+        {"left edge", Unit::编辑框EX1, {0, 13}},
+        {"centre", Unit::编辑框EX1, {52, 13}},
+        {"first row", Unit::编辑框EX2, {40, 0}},
+        {"last row", Unit::编辑框EX2, {40, 25}},
+    };
+    WindowDefinition data = MainWindowData();
+    const EventHandler2 record{[](Window&, std::int32_t position, std::int32_t) {
+        g_presses.push_back(POINT{LOWORD(position), HIWORD(position)});
+    }};
+    EntryOf(data, Unit::编辑框EX1).events = {{4, record}};
+    EntryOf(data, Unit::编辑框EX2).events = {{4, record}};
+    HWND window = Load(data);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetFocus(window);
+        g_presses.clear();
+        const UnitPlace field = Model().PlaceInWindow(c.unit);
+        Click(window, field.left + c.at.x, field.top + c.at.y);
+        ASSERT_TRUE(PumpUntil([] { return !g_presses.empty(); }, std::chrono::seconds(2)));
+        PumpFor(std::chrono::milliseconds(50));
+        ASSERT_EQ(g_presses.size(), 1u);
+        EXPECT_EQ(g_presses[0].x, c.at.x);
+        EXPECT_EQ(g_presses[0].y, c.at.y);
+        EXPECT_EQ(GetFocus(), window_->EditHandle(c.unit));
+    }
+}
+
+TEST_F(NativeWindowTest, ADisabledFieldTakesNoPressAnywhereInItsPlace) {
+    WindowDefinition data = MainWindowData();
+    EntryOf(data, Unit::编辑框EX4).events = {
+        {4, EventHandler2{[](Window&, std::int32_t position, std::int32_t) {
+             g_presses.push_back(POINT{LOWORD(position), HIWORD(position)});
+         }}}};
+    HWND window = Load(data);
+    SetFocus(window);
+    g_presses.clear();
+    // 编辑框EX4 is 352 x 40: its corners, its centre and the frame beside its EDIT.
+    const POINT points[] = {{0, 0}, {351, 0}, {0, 39}, {351, 39}, {176, 20}, {1, 20}};
+    const UnitPlace field = Model().PlaceInWindow(Unit::编辑框EX4);
+    for (const POINT& at : points) {
+        Click(window, field.left + at.x, field.top + at.y);
+    }
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_TRUE(g_presses.empty());
+    EXPECT_NE(GetFocus(), window_->EditHandle(Unit::编辑框EX4));
+}
+
 }  // namespace
