@@ -18,7 +18,7 @@ int SizeAt(const ByteSet& bytes, std::size_t at) { return bytes[at] == 0 ? 256 :
 
 }  // namespace
 
-UniqueIcon IconFromIco(const ByteSet& ico, int size) {
+UniqueIcon IconFromIco(const ByteSet& ico) {
     if (ico.size() < kHeaderAndEntry) {
         return UniqueIcon();
     }
@@ -27,8 +27,6 @@ UniqueIcon IconFromIco(const ByteSet& ico, int size) {
     if (offset > ico.size() || length > ico.size() - offset) {
         return UniqueIcon();
     }
-    const int width = size > 0 ? size : SizeAt(ico, kEntryWidth);
-    const int height = size > 0 ? size : SizeAt(ico, kEntryHeight);
     return UniqueIcon(CreateIconFromResourceEx(const_cast<PBYTE>(ico.data() + offset), length, TRUE, 0x00030000,
-                                               width, height, LR_DEFAULTCOLOR));
+                                               SizeAt(ico, kEntryWidth), SizeAt(ico, kEntryHeight), LR_DEFAULTCOLOR));
 }

@@ -4,6 +4,5 @@
 #include "runtime/UniqueResource.h"
 #include "text/Text.h"
 
-// The ICO's first image drawn at size x size pixels, or at its own size when size is 0;
-// none when the data is not a usable ICO.
-UniqueIcon IconFromIco(const ByteSet& ico, int size = 0);
+// The ICO's first image at its own size; none when the data is not a usable ICO.
+UniqueIcon IconFromIco(const ByteSet& ico);

@@ -99,10 +99,10 @@ bool NativeWindow::CreateHost() {
         return false;
     }
     window_.Reset(window);
-    bigIcon_ = IconFromIco(definition.icon, GetSystemMetrics(SM_CXICON));
-    smallIcon_ = IconFromIco(definition.icon, GetSystemMetrics(SM_CXSMICON));
-    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.Get()));
-    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
+    // One icon at the data's own size: where the system shows a smaller one it scales this
+    // one, and every icon set costs a conversion for the display.
+    icon_ = IconFromIco(definition.icon);
+    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.Get()));
     return true;
 }
 

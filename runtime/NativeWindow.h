@@ -78,8 +78,7 @@ private:
     Window model_;
     UniqueWindow window_;
     UniqueMenu menuBar_;
-    UniqueIcon bigIcon_;
-    UniqueIcon smallIcon_;
+    UniqueIcon icon_;
     std::map<Unit, UniqueWindow> timers_;
     std::map<Unit, HWND> edits_;  // children: destroyed with the window
     WNDPROC editProc_ = nullptr;  // the EDIT class's own
