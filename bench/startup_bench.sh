@@ -3,11 +3,14 @@
 # Wine to its window being mapped on the X display, alternating, ROUNDS rounds (default
 # 20), and the median ratio. Runs as root in a private network namespace, Wine session
 # included, so the tool's start-up look-ups fail at once and reach no host.
-# Needs the win64 build (Tarnvale, minimal_window, prefix_keeper). Usage: startup_bench.sh [ROUNDS]
+# Needs the win64 build (Tarnvale, minimal_window, prefix_keeper). TOOL, another build of
+# Tarnvale.exe, is timed in place of build/win64's: two builds against the same yardstick.
+# Usage: startup_bench.sh [ROUNDS [TOOL]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-20}
 bin=$root/build/win64/bin
+tool_exe=$(realpath -m "${2:-$bin/Tarnvale.exe}")
 
 if [ "${TARNVALE_BENCH_NETNS:-}" != 1 ]; then
   if [ "$(id -u)" -ne 0 ]; then
@@ -18,8 +21,8 @@ if [ "${TARNVALE_BENCH_NETNS:-}" != 1 ]; then
 fi
 ip link set lo up
 
-for program in Tarnvale minimal_window prefix_keeper; do
-  [ -f "$bin/$program.exe" ] || { echo "startup_bench: build win64 first ($program.exe missing)" >&2; exit 2; }
+for program in "$tool_exe" "$bin/minimal_window.exe" "$bin/prefix_keeper.exe"; do
+  [ -f "$program" ] || { echo "startup_bench: $program missing (build win64 first)" >&2; exit 2; }
 done
 
 # shellcheck source=scripts/wine-session.sh
@@ -30,7 +33,7 @@ work=$WINE_SESSION_DIR/bench
 mkdir -p "$work"
 cc -O2 -o "$work/map_timer" "$root/bench/map_timer.c" -lX11
 # Timed as shipped: without symbols or debug information.
-x86_64-w64-mingw32-strip -o "$work/Tarnvale.exe" "$bin/Tarnvale.exe"
+x86_64-w64-mingw32-strip -o "$work/Tarnvale.exe" "$tool_exe"
 x86_64-w64-mingw32-strip -o "$work/minimal_window.exe" "$bin/minimal_window.exe"
 wine "$bin/prefix_keeper.exe" >"$work/keeper.log" 2>&1 &
 
