@@ -38,7 +38,7 @@ x86_64-w64-mingw32-strip -o "$work/minimal_window.exe" "$bin/minimal_window.exe"
 wine "$bin/prefix_keeper.exe" >"$work/keeper.log" 2>&1 &
 
 start() {  # program: milliseconds to its window
-  (cd "$work" && ./map_timer "$1.exe" wine "$1.exe" 2>>"$work/timer.log")
+  (cd "$work" && ./map_timer "$1.exe" wine "$1.exe")
   sleep 0.5
 }
 
