@@ -25,9 +25,9 @@
 #include "runtime/RunDirectory.h"
 #include "runtime/Startup.h"
 #include "tests/support/HandleTable.h"
+#include "tests/support/WindowDataWithoutStartup.h"
 #include "watchdog/ProcessUtils.h"
 #include "watchdog/ServerStatus.h"
-#include "watchdog/WindowData.h"
 
 namespace {
 
@@ -64,16 +64,6 @@ Sample TakeSample() {
     }
     sample.handles = static_cast<long long>(OpenHandleValues().size());
     return sample;
-}
-
-// The main window without its created handler: that one asks the public echo site for the
-// external address, and a bench talks to no outside host.
-WindowDefinition WindowDataWithoutStartup() {
-    WindowDefinition data = MainWindowData();
-    std::vector<EventBinding>& events = data.units.front().events;  // the window's own
-    events.erase(std::remove_if(events.begin(), events.end(), [](const EventBinding& e) { return e.number == 0; }),
-                 events.end());
-    return data;
 }
 
 // One line per start of the stand-in.
@@ -164,7 +154,8 @@ int main() {
     DeleteFileA(log.c_str());
     SetEnvironmentVariableA("TARNVALE_STAND_IN_MS", std::to_string(kServerLifeMs).c_str());
 
-    std::unique_ptr<NativeWindow> tool = LoadWindow(WindowDataWithoutStartup());
+    // Without the created handler: a bench talks to no outside host.
+    std::unique_ptr<NativeWindow> tool = LoadWindow(MainWindowDataWithoutStartup());
     if (!tool) {
         std::printf("cannot load the window\n");
         return 2;

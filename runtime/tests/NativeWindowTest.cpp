@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include "runtime/Properties.h"
 #include "runtime/Startup.h"
 #include "runtime/tests/WindowTestSupport.h"
+#include "tests/support/WindowDataWithoutStartup.h"
 #include "skin/Skin.h"
 #include "watchdog/WindowData.h"
 
@@ -113,12 +113,7 @@ TEST_F(NativeWindowTest, EveryUnitStandsAsTheWindowDataSays) {
         {Unit::按钮EX1, 159, 334, 200, 40, "【服务器状态】", 0x000000, true},
     };
     // As loaded, before the created handler writes the status and the addresses.
-    WindowDefinition data = MainWindowData();
-    std::vector<EventBinding>& windowEvents = EntryOf(data, Unit::窗口).events;
-    windowEvents.erase(std::remove_if(windowEvents.begin(), windowEvents.end(),
-                                      [](const EventBinding& binding) { return binding.number == 0; }),
-                       windowEvents.end());
-    Load(data);
+    Load(MainWindowDataWithoutStartup());
     for (const Expected& e : table) {
         SCOPED_TRACE(static_cast<int>(e.unit));
         const UnitPlace place = Model().PlaceInWindow(e.unit);

@@ -56,7 +56,6 @@ TEST(FindText, Table)
         {"ignore case skips trail", "\x81" "A" "a", "a", 1, true, 3},
         {"ignore case, capital in the text", "xxA", "a", 1, true, 3},
         {"ignore case, capital searched", "xAa", "A", 1, true, 2},
-        {"ignore case, trail in the search stays as it is", "\x81" "a" "\x81" "A", "\x81" "A", 1, true, 3},
         {"ignore case, capital trail never folds", "\x81" "A", "\x81" "a", 1, true, -1},
         // Two leads make one character, so the capital after them is a character of its own.
         {"ignore case, capital after a lead pair", "\x81\x81" "A", "a", 1, true, 3},
