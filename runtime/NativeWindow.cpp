@@ -147,12 +147,15 @@ bool NativeWindow::CreateEdit(const UnitDefinition& entry) {
     if (edit == nullptr) {
         return false;
     }
-    edits_[entry.unit] = edit;
+    EditField& field = edits_[entry.unit];
+    field.handle = edit;
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(skin::UnitFont()), FALSE);
     SetWindowTextA(edit, model_.State(entry.unit).text.c_str());
     SetWindowLongPtrA(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    editProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
-    return editProc_ != nullptr;
+    // Kept per field: a field whose subclassing failed must not leave the others without
+    // the procedure they pass their messages on to.
+    field.original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProc)));
+    return field.original != nullptr;
 }
 
 bool NativeWindow::CreateTimer(const UnitDefinition& entry) {
@@ -187,7 +190,7 @@ void NativeWindow::FinishLoading() {
 
 HWND NativeWindow::EditHandle(Unit unit) const {
     const auto it = edits_.find(unit);
-    return it == edits_.end() ? nullptr : it->second;
+    return it == edits_.end() ? nullptr : it->second.handle;
 }
 
 HWND NativeWindow::TimerHandle(Unit unit) const {
@@ -306,14 +309,15 @@ LRESULT CALLBACK NativeWindow::EditProc(HWND edit, UINT message, WPARAM wParam, 
     if (native.model_.IsDisabled(unit) && RefuseInput(edit, message)) {
         return message == WM_SETCURSOR ? TRUE : 0;
     }
-    if (message == WM_LBUTTONDOWN) {
+    // The EDIT's class has double-clicks: the second press of one is a press all the same.
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
         // The EDIT stands inset in the frame the skin draws.
         const RECT field = ClientRectOf(native.model_, unit);
         const RECT area = skin::EditTextArea(field);
         const POINT at = PointOf(lParam);
         native.PressField(unit, POINT{at.x + area.left - field.left, at.y + area.top - field.top}, wParam);
     }
-    return CallWindowProcA(native.editProc_, edit, message, wParam, lParam);
+    return CallWindowProcA(native.edits_.at(unit).original, edit, message, wParam, lParam);
 }
 
 LRESULT CALLBACK NativeWindow::HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -80,8 +80,11 @@ private:
     UniqueMenu menuBar_;
     UniqueIcon icon_;
     std::map<Unit, UniqueWindow> timers_;
-    std::map<Unit, HWND> edits_;  // children: destroyed with the window
-    WNDPROC editProc_ = nullptr;  // the EDIT class's own
+    struct EditField {
+        HWND handle = nullptr;      // a child: destroyed with the window
+        WNDPROC original = nullptr;  // the EDIT class's own, as this field had it
+    };
+    std::map<Unit, EditField> edits_;
     TimerSeam systemTimers_;
     TimerSeam* timerSeam_ = &systemTimers_;
     TrayIcon tray_;

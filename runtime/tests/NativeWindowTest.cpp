@@ -11,6 +11,8 @@
 #include "runtime/tests/WindowTestSupport.h"
 #include "tests/support/WindowDataWithoutStartup.h"
 #include "skin/Skin.h"
+#include "watchdog/JarNameHint.h"
+#include "watchdog/ScriptHandlers.h"
 #include "watchdog/WindowData.h"
 
 namespace {
@@ -383,6 +385,49 @@ TEST_F(NativeWindowTest, APressAnywhereInAnEnabledFieldCountsFromItsCorner) {
         EXPECT_EQ(g_presses[0].x, c.at.x);
         EXPECT_EQ(g_presses[0].y, c.at.y);
         EXPECT_EQ(GetFocus(), window_->EditHandle(c.unit));
+    }
+}
+
+TEST_F(NativeWindowTest, EachPressOfADoubleClickTogglesTheJarNameHint) {
+    struct Case {
+        const char* label;
+        POINT at;  // from the field's corner
+    };
+    // On the text the EDIT's class turns the second press into a double-click; 2 px inside
+    // the left edge both presses reach the host window.
+    const Case cases[] = {{"on the text", {40, 13}}, {"near the left edge", {2, 13}}};
+    WindowDefinition data = MainWindowDataWithoutStartup();
+    EntryOf(data, Unit::编辑框EX2).events = {
+        {4, EventHandler2{[](Window& window, std::int32_t position, std::int32_t keys) {
+             g_presses.push_back(POINT{LOWORD(position), HIWORD(position)});
+             OnJarNameFieldEvent(window, position, keys);
+         }}}};
+    HWND window = Load(data);
+    const UnitPlace field = Model().PlaceInWindow(Unit::编辑框EX2);
+    const auto content = [this] { return ReadTextProperty(Model(), Unit::编辑框EX2, prop::kEditContent); };
+    const auto pastDoubleClickTime = std::chrono::milliseconds(GetDoubleClickTime() + 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(content(), kJarNameHint);
+        g_presses.clear();
+        DoubleClick(window, field.left + c.at.x, field.top + c.at.y);
+        ASSERT_TRUE(PumpUntil([] { return g_presses.size() >= 2; }, std::chrono::seconds(2)));
+        PumpFor(std::chrono::milliseconds(50));
+        ASSERT_EQ(g_presses.size(), 2u);
+        for (const POINT& press : g_presses) {
+            EXPECT_EQ(press.x, c.at.x);
+            EXPECT_EQ(press.y, c.at.y);
+        }
+        EXPECT_EQ(content(), kJarNameHint);
+        // A single press after that still toggles, and once more brings the hint back.
+        for (const Text& expected : {Text(), kJarNameHint}) {
+            PumpFor(pastDoubleClickTime);
+            Click(window, field.left + c.at.x, field.top + c.at.y);
+            ASSERT_TRUE(PumpUntil([] { return g_presses.size() >= 3; }, std::chrono::seconds(2)));
+            g_presses.pop_back();
+            EXPECT_EQ(content(), expected);
+        }
+        PumpFor(pastDoubleClickTime);
     }
 }
 

@@ -30,16 +30,25 @@ void PumpFor(std::chrono::milliseconds time) {
     PumpUntil([] { return false; }, time);
 }
 
-void Click(HWND window, int x, int y) {
+namespace {
+
+void Clicks(HWND window, int x, int y, int count) {
     POINT point{x, y};
     ClientToScreen(window, &point);
     SetCursorPos(point.x, point.y);
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
+    INPUT input[4] = {};
+    for (int i = 0; i < 2 * count; ++i) {
+        input[i].type = INPUT_MOUSE;
+        input[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    }
+    SendInput(static_cast<UINT>(2 * count), input, sizeof(INPUT));
 }
+
+}  // namespace
+
+void Click(HWND window, int x, int y) { Clicks(window, x, y, 1); }
+
+void DoubleClick(HWND window, int x, int y) { Clicks(window, x, y, 2); }
 
 UnitDefinition& EntryOf(WindowDefinition& data, Unit unit) {
     for (UnitDefinition& entry : data.units) {

@@ -18,6 +18,8 @@ void PumpFor(std::chrono::milliseconds time);
 
 // A left click (press and release) through the system's input queue, at a client point.
 void Click(HWND window, int x, int y);
+// Two such clicks at once, well within the double-click time.
+void DoubleClick(HWND window, int x, int y);
 
 UnitDefinition& EntryOf(WindowDefinition& data, Unit unit);
 
