@@ -5,11 +5,23 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "runtime/RuntimeError.h"
 
+// From the system folder only: by bare name Windows looks in the program's own folder and
+// the current folder first, and a file planted there under the library's name would run
+// inside the tool. The altered search path makes the library's own imports come from the
+// system folder too.
 inline HMODULE LoadSystemLibrary(const char* name)
 {
-    const HMODULE module = LoadLibraryA(name);
+    char folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    HMODULE module = nullptr;
+    if (length > 0 && length < MAX_PATH) {
+        const std::string path = std::string(folder, length) + "\\" + name;
+        module = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    }
     if (module == nullptr) {
         EndWithRuntimeError(name);
     }

@@ -6,17 +6,25 @@
 # 2. The start page answers after a few seconds and no java.exe runs: the status is red,
 #    and the window appears only after that answer.
 # 3. No server: the second line is empty and the window comes up all the same.
+# 4. Libraries planted beside the program under the names of the system libraries it loads
+#    by name, with Wine told to prefer such files: none of them is loaded, and the window
+#    comes up with both addresses.
 # Needs a Wine session in a private network namespace, as root.
-# Arguments: Tarnvale.exe, stand_in.exe, field_text_probe.exe.
+# Arguments: Tarnvale.exe, stand_in.exe, field_text_probe.exe, planted_library.dll.
 set -euo pipefail
 # shellcheck source=tests/support/e2e.sh
 source "$(dirname "$0")/support/e2e.sh"
+skip() { echo "SKIPPED: $*"; exit 77; }
 if [ -z "${E2E_MOUNT_NAMESPACE:-}" ]; then
+  [ -f /etc/hosts ] || skip "no /etc/hosts to put the test's hosts file over"
+  # Fails where the root is no mount point (a chroot) or namespaces are not allowed.
+  unshare -m true 2>/dev/null || skip "no private mount namespace for the test's hosts file"
   exec unshare -m env E2E_MOUNT_NAMESPACE=1 bash "$0" "$@"
 fi
 exe=$1
 stand_in=$2
 probe=$3
+planted=$4
 echo_host=www.ip138.com        # the echo site the program has built in
 local_address=192.0.2.44       # never contacted: only what this machine's name resolves to
 external_address=203.0.113.7
@@ -33,7 +41,7 @@ stop_site() {
 trap 'stop_site; e2e_finish' EXIT
 
 printf '127.0.0.1 localhost\n127.0.0.1 %s\n%s %s\n' "$echo_host" "$local_address" "$(hostname)" >"$work/hosts"
-mount --bind "$work/hosts" /etc/hosts
+mount --bind "$work/hosts" /etc/hosts 2>/dev/null || skip "the test's hosts file cannot be mounted over /etc/hosts"
 
 start_site() {  # extra arguments of echo_site.py
   : >"$work/site.log"
@@ -53,7 +61,7 @@ address_field() {  # local, external
 
 expect_field() {  # local, external
   local fields
-  fields=$(wine "$probe" 2>/dev/null | tr -d '\r')
+  fields=$(wine "$probe" 2>/dev/null | tr -d '\r' || true)
   grep -qx "$(address_field "$1" "$2")" <<<"$fields" || fail "no field holds $1 / $2: $fields"
 }
 
@@ -97,4 +105,27 @@ echo "--- run 3: no echo site"
 start_tool "$run"
 expect_field "$local_address" ""
 close_tool
+
+echo "--- run 4: libraries planted beside the program"
+libraries=(wsock32.dll wininet.dll shell32.dll)
+for library in "${libraries[@]}"; do
+  cp "$planted" "$run/$library"
+done
+not_loaded() {  # library...
+  local library
+  for library in "$@"; do
+    [ ! -e "$run/$library.loaded" ] || fail "the planted $library was loaded"
+  done
+}
+start_site
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wsock32,wininet,shell32=n,b" start_tool "$run"
+not_loaded wsock32.dll wininet.dll
+expect_field "$local_address" "$external_address"
+# Shell32 is loaded on the first notification-area request.
+minimise_to_tray
+find_tray_slot
+xdotool mousemove "${slot[@]}" click 1
+wait_for "the tray icon did not bring the window back" main_window_centred
+close_tool
+not_loaded "${libraries[@]}"
 echo "ok"
