@@ -65,6 +65,7 @@ const LoadFailure kFailures[] = {
     {"data", "载入窗口模板数据段出错!"},
     {"window", "载入启动窗口失败"},
     {"unit", "载入启动窗口失败"},
+    {"last-edit", "载入启动窗口失败"},
 };
 
 TEST(StartupErrorBox, LoadFailureShowsTheBoxAndEndsWithMinusOne) {

@@ -3,6 +3,8 @@
 //   data    the window data lacks the window's own entry
 //   window  the system refuses to create the window
 //   unit    the system refuses to create an edit field
+//   last-edit  the system refuses only the last of the four edit fields, once the others
+//              are made and hooked into the window
 // Exit code 2 when loading did not fail.
 #include <windows.h>
 
@@ -14,13 +16,14 @@
 namespace {
 
 const char* g_refusedClass = nullptr;
+int g_allowedBeforeRefusal = 0;  // windows of that class created before the refusal
 
 // A creation hook is the system's own way to veto a window, as a failing CreateWindowEx does.
 LRESULT CALLBACK RefuseCreation(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND) {
         char name[64] = {};
         GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name);
-        if (lstrcmpiA(name, g_refusedClass) == 0) {
+        if (lstrcmpiA(name, g_refusedClass) == 0 && g_allowedBeforeRefusal-- <= 0) {
             return 1;
         }
     }
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
         data.units.erase(data.units.begin());
     } else {
         g_refusedClass = std::strcmp(argv[1], "window") == 0 ? "TarnvaleWindow" : "Edit";
+        g_allowedBeforeRefusal = std::strcmp(argv[1], "last-edit") == 0 ? 3 : 0;
         SetWindowsHookExA(WH_CBT, RefuseCreation, nullptr, GetCurrentThreadId());
     }
     StartRuntime();
