@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/UniqueResource.h"
+#include "base/UniqueResource.h"
 #include "runtime/Window.h"
 #include "watchdog/DetectionHandlers.h"
 #include "watchdog/WindowData.h"

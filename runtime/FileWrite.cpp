@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "runtime/UniqueResource.h"
+#include "base/UniqueResource.h"
 #include "text/TextEdit.h"
 #include "text/TextSearch.h"
 

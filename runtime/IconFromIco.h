@@ -1,7 +1,7 @@
 #pragma once
 // A Windows icon made from the one image of an ICO file.
 
-#include "runtime/UniqueResource.h"
+#include "base/UniqueResource.h"
 #include "text/Text.h"
 
 // The ICO's first image at its own size; none when the data is not a usable ICO.

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "runtime/UniqueResource.h"
+#include "base/UniqueResource.h"
 #include "runtime/Window.h"
 
 // A menu item's command: 20000 plus its position among the window's menu items.

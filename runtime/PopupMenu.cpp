@@ -1,7 +1,7 @@
 #include "runtime/PopupMenu.h"
 
+#include "base/UniqueResource.h"
 #include "runtime/MenuBar.h"
-#include "runtime/UniqueResource.h"
 
 void PopUpMenuAtCursor(HWND owner, const Window& window, Unit item) {
     UniqueMenu menu(CreatePopupMenu());

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "runtime/UniqueResource.h"
+#include "base/UniqueResource.h"
 
 bool RunProgram(const Text& commandLine, bool wait, std::optional<int> showMode) {
     STARTUPINFOA startup{};

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
+#include "base/UniqueResource.h"
 #include "runtime/TraySeam.h"
-#include "runtime/UniqueResource.h"
 #include "text/Text.h"
 
 constexpr UINT kTrayIconId = 100;

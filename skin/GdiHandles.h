@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "runtime/UniqueResource.h"
+#include "base/UniqueResource.h"
 
 namespace skin {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/UniqueResource.h"
 #include "runtime/FileWrite.h"
-#include "runtime/UniqueResource.h"
 #include "tests/support/TestFiles.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "base/UniqueResource.h"
 #include "runtime/SystemFunctions.h"
-#include "runtime/UniqueResource.h"
 
 using ProcessEntryA = tagPROCESSENTRY32;
 static_assert(sizeof(ProcessEntryA) == (sizeof(void*) == 8 ? 304 : 296), "ANSI PROCESSENTRY32 layout");

@@ -5,8 +5,8 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include "base/UniqueResource.h"
 #include "runtime/SystemFunctions.h"
-#include "runtime/UniqueResource.h"
 
 struct WinInet {
     SystemFunction<HINTERNET(WINAPI*)(LPCSTR agent, DWORD accessType, LPCSTR proxy, LPCSTR proxyBypass, DWORD flags)>

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "runtime/UniqueResource.h"
+#include "base/UniqueResource.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/UniqueResource.h"
+#include "base/UniqueResource.h"
 #include "tests/support/HandleTable.h"
 
 // A process started by a test; ended and waited for on destruction if it still runs.
