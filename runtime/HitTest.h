@@ -16,6 +16,11 @@ struct HitTarget {
 
 RECT ClientRectOf(const Window& window, Unit unit);
 
+// The point a mouse message carries in its lParam, signed: it may lie left of or above the window.
+inline POINT PointOf(LPARAM lParam) {
+    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
 // Only units that can take a press count: a disabled or hidden button or edit field is no
 // target. An edit field's place counts whole, the frame around its native EDIT included.
 HitTarget HitTest(const Window& window, const RECT& client, POINT point);

@@ -1,17 +1,17 @@
 #pragma once
 // The window on the screen: one host window that paints and hit-tests the windowless
-// units and the edit fields' frames, native EDIT children for the edit fields' text, and
-// a hidden window per timer.
+// units and the edit fields' frames, carries out the model's property effects and routes
+// the system's messages to the edit fields, the pointer input, the timers and the tray.
 
 #include <windows.h>
 
-#include <map>
 #include <memory>
 
-#include "runtime/HitTest.h"
-#include "runtime/TimerSeam.h"
+#include "base/UniqueResource.h"
+#include "runtime/EditFields.h"
+#include "runtime/PointerInput.h"
 #include "runtime/TrayIcon.h"
-#include "runtime/UniqueResource.h"
+#include "runtime/UnitTimers.h"
 #include "runtime/Window.h"
 
 class NativeWindow : public WindowHost {
@@ -26,10 +26,10 @@ public:
 
     Window& Model() { return model_; }
     HWND Handle() const { return window_.Get(); }
-    HWND EditHandle(Unit unit) const;
-    HWND TimerHandle(Unit unit) const;
+    HWND EditHandle(Unit unit) const { return edits_.Handle(unit); }
+    HWND TimerHandle(Unit unit) const { return timers_.Handle(unit); }
     // nullptr goes back to the system's timer calls.
-    void UseTimerSeam(TimerSeam* seam);
+    void UseTimerSeam(TimerSeam* seam) { timers_.UseSeam(seam); }
     // nullptr goes back to the system's notification-area call.
     void UseTraySeam(TraySeam* seam) { tray_.UseSeam(seam); }
     bool TrayIconShown() const { return tray_.Shown(); }
@@ -53,44 +53,23 @@ private:
     explicit NativeWindow(const WindowDefinition& definition);
     bool CreateHost();
     bool CreateUnit(const UnitDefinition& entry);
-    bool CreateEdit(const UnitDefinition& entry);
-    bool CreateTimer(const UnitDefinition& entry);
     void TakeTitleBarAway();
+    void InstallMenuBar();
 
     static LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK TimerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void Paint();
-    void OnPointerMove(POINT point);
-    void OnLeftDown(POINT point, WPARAM keys);
-    // Event 4 of an edit field, with the point measured from the field's corner.
-    void PressField(Unit unit, POINT inField, WPARAM keys);
-    void InstallMenuBar();
-    void OnLeftUp(POINT point);
-    void SetHot(HitTarget hot);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnTrayCallback(WPARAM id, LPARAM mouseMessage);
-    LRESULT EditColours(HDC dc, HWND edit);
     void OnDestroy();
-    RECT ClientArea() const;
 
     Window model_;
+    EditFields edits_{model_};
+    UnitTimers timers_{model_};
+    PointerInput pointer_{model_, edits_};
+    TrayIcon tray_;
     UniqueWindow window_;
     UniqueMenu menuBar_;
     UniqueIcon icon_;
-    std::map<Unit, UniqueWindow> timers_;
-    struct EditField {
-        HWND handle = nullptr;      // a child: destroyed with the window
-        WNDPROC original = nullptr;  // the EDIT class's own, as this field had it
-    };
-    std::map<Unit, EditField> edits_;
-    TimerSeam systemTimers_;
-    TimerSeam* timerSeam_ = &systemTimers_;
-    TrayIcon tray_;
-    HitTarget hot_;
-    HitTarget pressed_;
-    bool tracking_ = false;
     // The loading events come in their own order, and the menu bar is built once they have
     // run: the created handler may take its only item away again.
     bool loading_ = true;

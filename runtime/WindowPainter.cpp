@@ -1,5 +1,6 @@
 #include "runtime/WindowPainter.h"
 
+#include "base/UniqueResource.h"
 #include "skin/Skin.h"
 
 namespace {
@@ -55,4 +56,22 @@ void PaintWindow(HDC dc, const Window& window, const RECT& client, HitTarget hot
             PaintUnit(dc, window, unit, hot, pressed);
         }
     }
+}
+
+void PaintHost(HWND host, const Window& window, HitTarget hot, HitTarget pressed) {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(host, &paint);
+    RECT client{};
+    GetClientRect(host, &client);
+    UniqueMemoryDc buffer(CreateCompatibleDC(dc));
+    UniqueBitmap bitmap(CreateCompatibleBitmap(dc, client.right, client.bottom));
+    if (buffer && bitmap) {
+        HGDIOBJ old = SelectObject(buffer.Get(), bitmap.Get());
+        PaintWindow(buffer.Get(), window, client, hot, pressed);
+        BitBlt(dc, 0, 0, client.right, client.bottom, buffer.Get(), 0, 0, SRCCOPY);
+        SelectObject(buffer.Get(), old);
+    } else {
+        PaintWindow(dc, window, client, hot, pressed);
+    }
+    EndPaint(host, &paint);
 }

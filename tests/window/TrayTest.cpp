@@ -10,8 +10,8 @@
 
 #include "runtime/Properties.h"
 #include "runtime/TrayCommands.h"
-#include "runtime/tests/WindowTestSupport.h"
 #include "skin/Skin.h"
+#include "tests/window/WindowTestSupport.h"
 #include "watchdog/WindowData.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/tests/WindowTestSupport.h"
+#include "tests/window/WindowTestSupport.h"
 
 #include <stdexcept>
 #include <thread>

@@ -8,9 +8,9 @@
 
 #include "runtime/Properties.h"
 #include "runtime/Startup.h"
-#include "runtime/tests/WindowTestSupport.h"
-#include "tests/support/WindowDataWithoutStartup.h"
 #include "skin/Skin.h"
+#include "tests/support/WindowDataWithoutStartup.h"
+#include "tests/window/WindowTestSupport.h"
 #include "watchdog/JarNameHint.h"
 #include "watchdog/ScriptHandlers.h"
 #include "watchdog/WindowData.h"
