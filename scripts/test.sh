@@ -11,6 +11,7 @@ echo "setup: $((SECONDS - started)) s"
 
 "$root/scripts/build.sh" native win64 win32 fuzz
 "$root/scripts/check-win32.sh" build/win32/bin/Tarnvale.exe
+"$root/scripts/check-layers.sh"
 echo "builds: $((SECONDS - started)) s"
 
 failed=0
