@@ -1,6 +1,5 @@
 // The created handler on a window without a native window: every write in order, with
-// real processes for the status. In the test run's private network the lookup of the
-// external address fails at once and leaves the second line empty.
+// real processes for the status and known addresses in place of the two look-ups.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +10,10 @@
 
 #include "runtime/LocalAddress.h"
 #include "runtime/Properties.h"
-#include "tests/support/PrivateNetwork.h"
 #include "tests/support/RecordedWrites.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProcesses.h"
+#include "watchdog/AddressSeam.h"
 #include "watchdog/StartupHandlers.h"
 
 namespace {
@@ -34,8 +33,19 @@ const StatusCase kStatusCases[] = {
     {"a name that only begins like it", "java.exe.bak", 255, "\xA1\xBE" "未运行" "\xA1\xBF", "未运行"},
 };
 
+// Two addresses that differ, so a handler that drops or swaps one is seen.
+struct KnownAddresses : AddressSeam {
+    KnownAddresses() { UseAddressSeam(this); }
+    ~KnownAddresses() override { UseAddressSeam(nullptr); }
+    Text Local() override { return "192.168.1.20"; }
+    Text External() override { return "203.0.113.7"; }
+};
+
+const Text kKnownAddressText =
+    "\xA1\xBE" "本机IP:192.168.1.20" "\xA1\xBF\r\n\xA1\xBE" "外网IP:203.0.113.7" "\xA1\xBF";
+
 TEST(WindowCreated, WritesTheMenuStatusAndAddressesInOrder) {
-    TARNVALE_SKIP_WITHOUT_PRIVATE_NETWORK();
+    KnownAddresses addresses;
     ScratchFolder folder("created");
     for (const StatusCase& c : kStatusCases) {
         SCOPED_TRACE(c.label);
@@ -51,7 +61,7 @@ TEST(WindowCreated, WritesTheMenuStatusAndAddressesInOrder) {
             {Unit::按钮EX1, prop::kButtonCaptionColour, c.colour},
             {Unit::按钮EX1, prop::kButtonCaption, c.caption},
             {Unit::服务器状态, prop::kMenuCaption, c.menuCaption},
-            {Unit::编辑框EX4, prop::kEditContent, AddressText(GetLocalAddress(), "")},
+            {Unit::编辑框EX4, prop::kEditContent, kKnownAddressText},
         };
         EXPECT_EQ(window.TakeWrites(), expected);
     }
@@ -62,8 +72,7 @@ TEST(WindowCreated, AddressTextHasTwoLinesWithEmptyAddressesLeftBlank) {
         Text local, external, text;
     };
     const Row rows[] = {
-        {"192.168.1.20", "203.0.113.7",
-         "\xA1\xBE" "本机IP:192.168.1.20" "\xA1\xBF\r\n\xA1\xBE" "外网IP:203.0.113.7" "\xA1\xBF"},
+        {"192.168.1.20", "203.0.113.7", kKnownAddressText},
         {"127.0.0.1", "", "\xA1\xBE" "本机IP:127.0.0.1" "\xA1\xBF\r\n\xA1\xBE" "外网IP:" "\xA1\xBF"},
         {"", "", "\xA1\xBE" "本机IP:" "\xA1\xBF\r\n\xA1\xBE" "外网IP:" "\xA1\xBF"},
     };

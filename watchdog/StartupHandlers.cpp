@@ -1,12 +1,14 @@
 #include "watchdog/StartupHandlers.h"
 
-#include "runtime/LocalAddress.h"
 #include "runtime/Properties.h"
+#include "watchdog/AddressSeam.h"
 #include "watchdog/ProcessUtils.h"
 #include "watchdog/ServerStatus.h"
-#include "web/ExternalAddress.h"
 
 namespace {
+
+AddressSeam systemAddresses;
+AddressSeam* addressSeam = &systemAddresses;
 
 void ShowStatusAtStart(Window& window, bool serverRuns) {
     WriteProperty(window, Unit::按钮EX1, prop::kButtonCaptionColour,
@@ -19,6 +21,8 @@ void ShowStatusAtStart(Window& window, bool serverRuns) {
 
 }  // namespace
 
+void UseAddressSeam(AddressSeam* seam) { addressSeam = seam ? seam : &systemAddresses; }
+
 Text AddressText(const Text& local, const Text& external) {
     return "【本机IP:" + local + "】\r\n【外网IP:" + external + "】";
 }
@@ -29,8 +33,8 @@ void OnWindowCreated(Window& window) {
     // The status item only shows the status.
     WriteProperty(window, Unit::服务器状态, prop::kMenuGreyed, std::int32_t{1});
     ShowStatusAtStart(window, ProcessExists(kServerExecutable, false));
-    const Text local = GetLocalAddress();
+    const Text local = addressSeam->Local();
     // Both web requests run here, before the window is first shown.
-    const Text external = LookupExternalAddress();
+    const Text external = addressSeam->External();
     WriteProperty(window, Unit::编辑框EX4, prop::kEditContent, AddressText(local, external));
 }

@@ -3,9 +3,9 @@
 
 #include "text/Text.h"
 
-// The echo site's start page: it names, in an iframe, the page that shows the caller's
-// address and where it comes from.
-inline const Text kEchoPageAddress = "http://www.ip138.com/";
+// The echo site, without a path, so the request asks for its start page "/": that page
+// names, in an iframe, the page that shows the caller's address and where it comes from.
+inline const Text kEchoPageAddress = "http://www.ip138.com";
 
 // The external address read from the echo pages, or the empty text. location, when
 // given, is replaced on every call by the location text (or the empty text). Blocks

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "web/ExternalAddress.h"
@@ -10,21 +11,27 @@
 
 namespace {
 
-// "@" in a page stands for the server's own "http://127.0.0.1:<port>".
+// One request as the server received it: its request line, which the URL helpers
+// normalise, and its Referer line's value, where the request names its own address
+// unchanged, so the frame address is checked byte for byte.
+using Sent = std::pair<std::string, std::string>;
+
+// "@" in a page or an address stands for the server's own "http://127.0.0.1:<port>".
 struct LookupCase {
     const char* label;
     std::string firstPage;   // served for "/"
     std::string framedPage;  // served for every other path
     Text address;
     Text location;
-    std::vector<std::string> requestLines;  // all the server received, in order
-    std::string framedStatus = "200 OK";    // the status is not looked at
+    std::vector<Sent> requests;           // all the server received, in order
+    std::string framedStatus = "200 OK";  // the status is not looked at
 };
 
 const std::string kFrame = "<iframe src=\"@/ip/?q=Ab&n=1\" rel=\"nofollow\" width=\"100%\"></iframe>";
 const std::string kFramed = "<center>您的IP是：[203.0.113.7] 来自：某地 电信</center>";
-const std::vector<std::string> kBothRequests = {"GET / HTTP/1.1", "GET /ip/?q=Ab&n=1 HTTP/1.1"};
-const std::vector<std::string> kFirstOnly = {"GET / HTTP/1.1"};
+const Sent kEchoRequest = {"GET / HTTP/1.1", "@/"};
+const std::vector<Sent> kBothRequests = {kEchoRequest, {"GET /ip/?q=Ab&n=1 HTTP/1.1", "@/ip/?q=Ab&n=1"}};
+const std::vector<Sent> kFirstOnly = {kEchoRequest};
 
 const LookupCase kLookupCases[] = {
     {"address and location", "<html>" + kFrame + "</html>", kFramed, "203.0.113.7", "某地 电信", kBothRequests},
@@ -36,10 +43,11 @@ const LookupCase kLookupCases[] = {
     // (WinINet sends its space as %20).
     {"an attribute that is not the end marker",
      "<iframe src=\"@/a\"rel=\"nofollow\"><iframe src=\"/b\" rel=\"nofollow\">", kFramed, "203.0.113.7", "某地 电信",
-     {"GET / HTTP/1.1", "GET /a\"rel=\"nofollow\"><iframe%20src=\"/b HTTP/1.1"}},
+     {kEchoRequest,
+      {"GET /a\"rel=\"nofollow\"><iframe%20src=\"/b HTTP/1.1", "@/a\"rel=\"nofollow\"><iframe src=\"/b"}}},
     {"only the first start marker counts",
      "<iframe src=\"@/one\" rel=\"nofollow\"><iframe src=\"@/two\" rel=\"nofollow\">", kFramed, "203.0.113.7",
-     "某地 电信", {"GET / HTTP/1.1", "GET /one HTTP/1.1"}},
+     "某地 电信", {kEchoRequest, {"GET /one HTTP/1.1", "@/one"}}},
     {"no start marker", "<frame src=\"@/ip/\" rel=\"nofollow\">", kFramed, "", "", kFirstOnly},
     {"start marker without end marker", "<iframe src=\"@/ip/\" rel=\"follow\">", kFramed, "", "", kFirstOnly},
     {"start marker in capitals", "<IFRAME SRC=\"@/ip/\" rel=\"nofollow\">", kFramed, "", "", kFirstOnly},
@@ -65,6 +73,17 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 std::string RequestLine(const std::string& request) { return request.substr(0, request.find("\r\n")); }
 
+// The value of the request's Referer line, or "(none)".
+std::string Referer(const std::string& request) {
+    const std::string name = "\r\nReferer: ";
+    const std::size_t at = request.find(name);
+    if (at == std::string::npos) {
+        return "(none)";
+    }
+    const std::size_t start = at + name.size();
+    return request.substr(start, request.find("\r\n", start) - start);
+}
+
 TEST(LookupExternalAddress, ReadsTheFramedPageThatTheEchoPageNames) {
     for (const LookupCase& c : kLookupCases) {
         SCOPED_TRACE(c.label);
@@ -80,11 +99,15 @@ TEST(LookupExternalAddress, ReadsTheFramedPageThatTheEchoPageNames) {
         EXPECT_EQ(LookupExternalAddressAt(server.Url("/"), &location), c.address);
         EXPECT_EQ(location, c.location);
 
-        std::vector<std::string> lines;
-        for (const std::string& request : server.Requests()) {
-            lines.push_back(RequestLine(request));
+        std::vector<Sent> expected;
+        for (const Sent& sent : c.requests) {
+            expected.emplace_back(sent.first, Replace(sent.second, "@", origin));
         }
-        EXPECT_EQ(lines, c.requestLines);
+        std::vector<Sent> received;
+        for (const std::string& request : server.Requests()) {
+            received.emplace_back(RequestLine(request), Referer(request));
+        }
+        EXPECT_EQ(received, expected);
     }
 }
 
