@@ -82,7 +82,10 @@ expect_field "$local_address" "$external_address"
 status_shot "$work/status.png"
 has_colour "$work/status.png" 00FF00 || fail "status not green with java.exe running"
 requests=$(grep -v ready "$work/site.log" | cut -d' ' -f2- | tr '\n' '|')
-[ "$requests" = "/ $echo_host|/framed/address.html $echo_host|" ] || fail "echo site received: $requests"
+# Each request names the page asked for as its Referer: first the built-in address,
+# without a path, then the frame address exactly as the start page gave it.
+expected="/ $echo_host http://$echo_host|/framed/address.html $echo_host http://$echo_host/framed/address.html|"
+[ "$requests" = "$expected" ] || fail "echo site received: $requests"
 close_tool
 end_processes java.exe
 stop_site

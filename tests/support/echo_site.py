@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays the public IP-echo site on 127.0.0.1 for the end-to-end tests: its start page
 names the framed page in an iframe, and the framed page shows an address and a location
-in GBK. Each request is logged with the time its answer was sent."""
+in GBK. Each request is logged with the time its answer was sent, its path, its Host and
+its Referer."""
 import argparse
 import http.server
 import time
@@ -36,7 +37,8 @@ class EchoSite(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
         with open(args.log, "a") as log:
-            log.write("%.3f %s %s\n" % (time.time(), self.path, self.headers.get("Host", "")))
+            log.write("%.3f %s %s %s\n" % (time.time(), self.path, self.headers.get("Host", ""),
+                                            self.headers.get("Referer", "")))
 
     def log_message(self, *_):
         pass
