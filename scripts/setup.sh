@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, skipping what is there.
+# Installs what the build, the tests, the benchmarks and the scripts need on Debian 12,
+# skipping what is there. Only the packages of priority required (coreutils, mawk, mount,
+# libc-bin, ...) are taken as present: a minimal install has nothing more.
 set -euo pipefail
 
 packages=(
@@ -7,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
-  locales fonts-wqy-microhei iproute2 util-linux
+  locales fonts-wqy-microhei iproute2 util-linux python3
   clang libclang-rt-14-dev
 )
 
