@@ -10,10 +10,10 @@
 
 #include "runtime/LocalAddress.h"
 #include "runtime/Properties.h"
+#include "tests/support/KnownAddresses.h"
 #include "tests/support/RecordedWrites.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestProcesses.h"
-#include "watchdog/AddressSeam.h"
 #include "watchdog/StartupHandlers.h"
 
 namespace {
@@ -33,14 +33,7 @@ const StatusCase kStatusCases[] = {
     {"a name that only begins like it", "java.exe.bak", 255, "\xA1\xBE" "未运行" "\xA1\xBF", "未运行"},
 };
 
-// Two addresses that differ, so a handler that drops or swaps one is seen.
-struct KnownAddresses : AddressSeam {
-    KnownAddresses() { UseAddressSeam(this); }
-    ~KnownAddresses() override { UseAddressSeam(nullptr); }
-    Text Local() override { return "192.168.1.20"; }
-    Text External() override { return "203.0.113.7"; }
-};
-
+// The field text for KnownAddresses, written out.
 const Text kKnownAddressText =
     "\xA1\xBE" "本机IP:192.168.1.20" "\xA1\xBF\r\n\xA1\xBE" "外网IP:203.0.113.7" "\xA1\xBF";
 

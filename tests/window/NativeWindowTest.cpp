@@ -422,9 +422,9 @@ TEST_F(NativeWindowTest, EachPressOfADoubleClickTogglesTheJarNameHint) {
         // A single press after that still toggles, and once more brings the hint back.
         for (const Text& expected : {Text(), kJarNameHint}) {
             PumpFor(pastDoubleClickTime);
+            g_presses.clear();
             Click(window, field.left + c.at.x, field.top + c.at.y);
-            ASSERT_TRUE(PumpUntil([] { return g_presses.size() >= 3; }, std::chrono::seconds(2)));
-            g_presses.pop_back();
+            ASSERT_TRUE(PumpUntil([] { return !g_presses.empty(); }, std::chrono::seconds(2)));
             EXPECT_EQ(content(), expected);
         }
         PumpFor(pastDoubleClickTime);

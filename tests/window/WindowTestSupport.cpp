@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "runtime/Startup.h"
-#include "tests/support/PrivateNetwork.h"
 #include "watchdog/WindowData.h"
 
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
@@ -58,8 +57,6 @@ UnitDefinition& EntryOf(WindowDefinition& data, Unit unit) {
     }
     throw std::out_of_range("unit");
 }
-
-void RealWindowTest::SetUp() { TARNVALE_SKIP_WITHOUT_PRIVATE_NETWORK(); }
 
 void RealWindowTest::TearDown() {
     window_.reset();

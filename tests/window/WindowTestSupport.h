@@ -11,6 +11,7 @@
 
 #include "runtime/NativeWindow.h"
 #include "runtime/WindowDefinition.h"
+#include "tests/support/KnownAddresses.h"
 
 // Delivers messages as the message loop does until done() or the time is up.
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
@@ -24,15 +25,14 @@ void DoubleClick(HWND window, int x, int y);
 UnitDefinition& EntryOf(WindowDefinition& data, Unit unit);
 
 // Loads a window (the main window's data unless given) and destroys it after the test.
-// Skipped without a private network: the main window's created handler looks up the
-// external address.
+// The main window's created handler takes known addresses instead of looking them up.
 class RealWindowTest : public testing::Test {
 protected:
-    void SetUp() override;
     void TearDown() override;
     HWND Load(const WindowDefinition& data);
     HWND Load();
     Window& Model() { return window_->Model(); }
 
+    KnownAddresses addresses_;
     std::unique_ptr<NativeWindow> window_;
 };
