@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ googletest
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  xvfb xdotool imagemagick libx11-dev
   locales fonts-wqy-microhei iproute2 util-linux python3
   clang libclang-rt-14-dev
 )

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the three configurations and runs every test:
-# natively under the sanitizers, then the Windows build under Wine in Xvfb.
+# Installs what is missing, builds the four presets (native, win64, win32, fuzz) and runs
+# every test: natively under the sanitizers, then the Windows build under Wine in Xvfb.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

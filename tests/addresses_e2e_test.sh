@@ -121,7 +121,7 @@ not_loaded() {  # library...
   done
 }
 start_site
-WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wsock32,wininet,shell32=n,b" start_tool "$run"
+WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}wsock32,wininet,shell32=n,b" start_tool "$run"
 not_loaded wsock32.dll wininet.dll
 expect_field "$local_address" "$external_address"
 # Shell32 is loaded on the first notification-area request.

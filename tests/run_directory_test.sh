@@ -5,6 +5,7 @@
 # Needs a Wine session (WINEPREFIX). Argument: the probe program.
 set -euo pipefail
 probe=$1
+: "${WINEPREFIX:?run inside the Wine session}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/rundir.XXXXXX")
 drive="$WINEPREFIX/dosdevices/t:"
 trap 'rm -rf "$work"; rm -f "$drive"' EXIT
