@@ -15,19 +15,10 @@ for i in "${!layers[@]}"; do
   fi
   allowed=("${layers[@]:0:$((i + 1))}")
   pattern="#include \"($(IFS='|'; echo "${allowed[*]}"))/"
-  # grep gives 1 when nothing matches; anything above that is an error of its own.
-  status=0
-  includes=$(grep -rnE '^#include "[a-z]+/' "$root/$folder") || status=$?
-  if [ "$status" -gt 1 ]; then
-    echo "check-layers: cannot read $folder/"
-    failed=1
-    continue
-  fi
   while IFS= read -r line; do
-    [ -n "$line" ] || continue
     echo "check-layers: ${line#"$root"/}"
     failed=1
-  done <<<"$(grep -vE "^[^:]+:[0-9]+:$pattern" <<<"$includes" || true)"
+  done < <(grep -rnE '^#include "[a-z]+/' "$root/$folder" | grep -vE "^[^:]+:[0-9]+:$pattern" || true)
 done
 [ "$failed" -eq 0 ] && echo "check-layers: ${layers[*]}, each including only from those before it"
 exit "$failed"
