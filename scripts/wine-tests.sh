@@ -16,4 +16,10 @@ source "$root/scripts/wine-session.sh"
 trap wine_session_stop EXIT
 wine_session_start
 cd "$root/build/win64"
-ctest --output-on-failure -j "$(nproc)"
+status=0
+ctest --output-on-failure -j "$(nproc)" || status=$?
+if [ -s "$WINE_SESSION_DIR/restarts.log" ]; then
+  echo "wine-tests: test programs Wine ended before they printed anything, each started once more:"
+  cat "$WINE_SESSION_DIR/restarts.log"
+fi
+exit "$status"
